@@ -1,0 +1,97 @@
+#include "engine/Engine.h"
+
+#include "engine/core/GameThread.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Static.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Scene.h"
+#include "engine/tasks/Scheduler.h"
+
+namespace engine {
+namespace {
+
+Engine* current = nullptr;
+
+}
+
+Engine::Engine(EngineOptions engineOptions) : options(std::move(engineOptions))
+{
+    if (current)
+        throw Error("An engine is already running.");
+    current = this;
+
+    Log::SetFilter(LogLevel::Info);
+    Random::Seed(options.seed);
+    RegisterEngineComponents();
+}
+
+Engine::~Engine()
+{
+    Scene::Current().DestroyEverything();
+    Static<Scheduler>().Sweep();
+    statics::Clear();
+    current = nullptr;
+}
+
+Engine& Engine::Current()
+{
+    if (!current)
+        throw Error("No engine is running.");
+    return *current;
+}
+
+void Engine::Step(double realSeconds)
+{
+    Scene& scene = Scene::Current();
+    Time::Advance(realSeconds, HasFocus());
+
+    // input
+
+    // pointer
+
+    GameThread::Current().RunPosted();
+    scene.RunStarts();
+
+    if (HasFocus()) {
+        // collisions
+
+        scene.updates.Call();
+        Static<Scheduler>().Step();
+
+        // tweens, animations, rigs, particles
+
+        // What this frame has made so far is drawn in this frame, so it starts in it too.
+        scene.RunStarts();
+        scene.lateUpdates.Call();
+    } else {
+        scene.RunUnfocusedUpdates();
+    }
+
+    scene.DestroyDoomed();
+    Static<Scheduler>().Sweep();
+
+    // layout
+
+    // audio, prefs
+}
+
+void Engine::LoseFocus()
+{
+    if (focusLosses++ == 0)
+        Scene::Current().NotifyFocus(false);
+}
+
+void Engine::RegainFocus()
+{
+    if (focusLosses > 0 && --focusLosses == 0)
+        Scene::Current().NotifyFocus(true);
+}
+
+void Engine::Fail(std::string message)
+{
+    if (!failure)
+        failure = std::move(message);
+}
+
+}

@@ -1,0 +1,10 @@
+#include "engine/scene/ComponentRegistry.h"
+
+namespace engine {
+
+void RegisterEngineComponents()
+{
+    ComponentRegistry::Add<>();
+}
+
+}
