@@ -6,12 +6,21 @@
 
 namespace engine {
 
+enum class SoundOutput {
+    None,      // Sounds are accounted for, but nothing is decoded or mixed.
+    Device,    // The speakers, if there are any.
+    Recording, // Mixed frame by frame, for Audio::TakeRecording.
+};
+
 // All that a host decides, and that a test may therefore set.
 struct EngineOptions {
     std::string contentDirectory; // What the content compiler wrote.
     std::string dataDirectory;    // Where progress is saved.
     std::string version = "1.0.0";
     std::string systemLanguage = "en";
+
+    SoundOutput soundOutput = SoundOutput::None;
+    bool usesDesktop = false; // Whether Application asks the real machine and opens the real browser.
 
     float screenHeight = 1920;
     int pixelWidth = 1080;
