@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Static.h"
+#include "engine/input/Input.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Scene.h"
 #include "engine/tasks/Scheduler.h"
@@ -46,7 +47,7 @@ void Engine::Step(double realSeconds)
     Scene& scene = Scene::Current();
     Time::Advance(realSeconds, HasFocus());
 
-    // input
+    Input::BeginFrame();
 
     // pointer
 
