@@ -8,6 +8,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Scene.h"
 #include "engine/tasks/Scheduler.h"
+#include "engine/tween/Tweener.h"
 
 namespace engine {
 namespace {
@@ -60,7 +61,9 @@ void Engine::Step(double realSeconds)
         scene.updates.Call();
         Static<Scheduler>().Step();
 
-        // tweens, animations, rigs, particles
+        Static<Tweener>().Step();
+
+        // animations, rigs, particles
 
         // What this frame has made so far is drawn in this frame, so it starts in it too.
         scene.RunStarts();

@@ -37,7 +37,7 @@ public:
     static Tween ScaleY(Node& node, float to, float seconds);
     static Tween Turn(Node& node, float toDegrees, float seconds);
 
-    // For any component with a colour, an alpha or a fill amount. Fade takes the colour's alpha if there is no other.
+    // For any component with GetColor, Alpha or FillAmount, and the setter to match.
     template <class T>
     static Tween Tint(T& target, Color to, float seconds);
     template <class T>
@@ -98,9 +98,6 @@ private:
     template <auto Read, auto Write, class T>
     static Tween StartNumber(T& target, float to, float seconds);
 
-    template <class T>
-    static Color ColorOf(const T& target);
-
     TweenRecord* Record() const;
 
     TweenRecord* record = nullptr;
@@ -117,19 +114,10 @@ Tween Tween::StartNumber(T& target, float to, float seconds)
 }
 
 template <class T>
-Color Tween::ColorOf(const T& target)
-{
-    if constexpr (requires { target.GetColor(); })
-        return target.GetColor();
-    else
-        return target.Color();
-}
-
-template <class T>
 Tween Tween::Tint(T& target, Color to, float seconds)
 {
     const Property color{
-        [](Object& object) { return std::bit_cast<Numbers>(ColorOf(static_cast<T&>(object))); },
+        [](Object& object) { return std::bit_cast<Numbers>(static_cast<T&>(object).GetColor()); },
         [](Object& object, const Numbers& value) { static_cast<T&>(object).SetColor(std::bit_cast<Color>(value)); }};
     return Start(target, target.Work(), color, std::bit_cast<Numbers>(to), seconds);
 }
@@ -137,13 +125,7 @@ Tween Tween::Tint(T& target, Color to, float seconds)
 template <class T>
 Tween Tween::Fade(T& target, float to, float seconds)
 {
-    if constexpr (requires { target.SetAlpha(target.Alpha()); }) {
-        return StartNumber<&T::Alpha, &T::SetAlpha>(target, to, seconds);
-    } else {
-        constexpr auto read = +[](T& tinted) { return ColorOf(tinted).a; };
-        constexpr auto write = +[](T& tinted, float alpha) { tinted.SetColor(ColorOf(tinted).WithAlpha(alpha)); };
-        return StartNumber<read, write>(target, to, seconds);
-    }
+    return StartNumber<&T::Alpha, &T::SetAlpha>(target, to, seconds);
 }
 
 template <class T>
