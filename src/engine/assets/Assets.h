@@ -10,6 +10,10 @@ namespace engine {
 // in use. An engine without a content directory has no built-in resources.
 class Assets final : public AssetSource {
 public:
+    // Where the content compiler leaves things, below the content directory.
+    static constexpr std::string_view BuiltInFile = "builtin.bundle";
+    static constexpr std::string_view UnbundledFolder = "Unbundled";
+
     static Assets& Current();
 
     // A built-in resource, such as BuiltIn<DataAsset>("HeroConfig") or BuiltIn<Template>("Scenes/Start"), or null.
@@ -46,6 +50,9 @@ public:
     // Lets Find look there for as long as the store exists.
     void Mount(AssetStore& store);
 
+    // Takes the built-in resources from there instead of the content directory.
+    void UseAsBuiltIn(AssetStore& store) { builtIn = &store; }
+
     // Destroys one asset, whichever store it came from.
     void Unload(const Asset& asset);
 
@@ -56,7 +63,8 @@ private:
     Asset& NeedBuiltIn(std::string_view kind, std::string_view name);
     Asset* Search(std::string_view kind, std::string_view name);
 
-    std::unique_ptr<AssetStore> builtIn;
+    Ref<AssetStore> builtIn;
+    std::unique_ptr<AssetStore> builtInFile;
     std::unique_ptr<AssetStore> unbundled;
     std::vector<Ref<AssetStore>> stores;
 

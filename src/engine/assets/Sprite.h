@@ -5,6 +5,8 @@
 
 namespace engine {
 
+class Fields;
+
 // One picture on a texture. The pixels around it continue its edges, so it can be filtered without a seam.
 class Sprite final : public Asset {
 public:
@@ -18,6 +20,8 @@ public:
 
         bool operator==(const Borders&) const = default;
     };
+
+    void ReadFields(Fields& fields);
 
     // Where it lies around its pivot, in screen units with y up.
     Rect Bounds() const { return {-pivot, size - pivot}; }
