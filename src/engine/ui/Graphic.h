@@ -1,19 +1,20 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/draw/Material.h"
 #include "engine/scene/Component.h"
 
 #include <optional>
 
 namespace engine {
 
-class Material;
 class Painter;
+struct Brush;
 
 // Whatever is drawn in a canvas: in the order of the tree, parents first. Its node's rectangle is where it takes taps.
 //
-// Fields: `color`, `alpha`, and `takesTaps`, which a cover sets. Without it only the graphic on a control's own node
-// takes them, and all others let them through.
+// Fields: `color`, `alpha`, `material`, and `takesTaps`, which a cover sets. Without it only the graphic on a control's
+// own node takes them, and all others let them through.
 class Graphic : public Component {
 public:
     Color GetColor() const { return color; }
@@ -34,6 +35,8 @@ public:
     void ReadFields(Fields& fields) override;
 
 protected:
+    Brush MakeBrush(Color tint) const;
+
     void OnEnable() override;
     void OnDisable() override;
 

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "engine/assets/Sprite.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
-
-class Sprite;
 
 // How an image shows less than all of itself.
 enum class Fill {
@@ -35,6 +34,8 @@ public:
 
 private:
     Rect DrawnRect() const;
+    Rect ShownShare() const;
+    void DrawSector(Painter& painter, const Rect& rect, const Brush& brush) const;
 
     Ref<Sprite> sprite;
     Fill fill = Fill::None;

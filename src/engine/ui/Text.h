@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/draw/Material.h"
+#include "engine/draw/TextLayout.h"
+#include "engine/text/Localization.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+// A label, set in its node's rectangle. Besides the fields of Graphic:
+//
+//   text or term            a term follows the language
+//   size, minSize           it shrinks to fit the rectangle unless `shrink` is off
+//   align, verticalAlign    Left, Center, Right; Top, Middle, Bottom
+//   wrap, lineSpacing
+//   outline, drop           shares of the size; inked by default, and 0 for none. Also `outlineColor`.
+//   plain                   <color=#rrggbb> tags are mere text, and the label turns grey with its button
+//   fitWidth                the node is as wide as the text, up to this limit: for a label in a row
+class Text : public Graphic {
+public:
+    const std::string& GetText() const { return text; }
+    void SetText(std::string_view value);
+
+    // Shows the translation, now and after every change of language, until another text is set.
+    template <class... Args>
+    void SetTerm(std::string_view term, const Args&... args)
+    {
+        Follow([key = std::string(term), ... arguments = fmt::format("{}", args)] {
+            return Localization::Translate(key, arguments...);
+        });
+    }
+
+    bool IsPlain() const { return !style.rich; }
+    const TextStyle& Style() const { return style; }
+    void SetStyle(const TextStyle& value);
+    void SetFontSize(float size);
+    void SetLook(const TextLook& value) { look = value; }
+
+    // On one line and at full size.
+    float PreferredWidth() const;
+
+    // As it is drawn.
+    const TextLayout& Arranged() const;
+
+    void Draw(Painter& painter, Color tint) const override;
+    void ReadFields(Fields& fields) override;
+
+protected:
+    void OnCreate() override;
+
+private:
+    void Follow(std::function<std::string()> source);
+    void Retranslate();
+    void Show(std::string_view value);
+    void FitWidth();
+
+    std::string text;
+    std::function<std::string()> translation;
+    bool hearsLanguage = false;
+    TextStyle style{.shrink = true};
+    TextLook look;
+    float widthLimit = 0;
+
+    // Letters are set only when somebody looks, which in a game without a window is seldom.
+    mutable TextLayout layout;
+    mutable std::optional<Rect> arrangedIn;
+};
+
+}

@@ -1,0 +1,112 @@
+#include "support/TestGame.h"
+
+#include "engine/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/host/Screenshot.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+
+namespace support {
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string MakeTemporaryDirectory()
+{
+    std::string path = fs::temp_directory_path() / "shutterguard-XXXXXX";
+    if (!mkdtemp(path.data()))
+        throw Error("Cannot make the folder {}.", path);
+    return path;
+}
+
+}
+
+TestGame::TestGame(GameOptions gameOptions) : options(std::move(gameOptions)), dataDirectory(MakeTemporaryDirectory())
+{
+    Start(options.unixTime, true);
+}
+
+TestGame::~TestGame()
+{
+    running.reset();
+    std::error_code ignored;
+    fs::remove_all(dataDirectory, ignored);
+}
+
+void TestGame::Start(double unixTime, bool isFirst)
+{
+    running = std::make_unique<Engine>(EngineOptions{
+        .contentDirectory = fs::read_symlink("/proc/self/exe").parent_path() / "content",
+        .dataDirectory = dataDirectory,
+        .systemLanguage = options.language,
+        .screenHeight = options.screenHeight,
+        .pixelHeight = static_cast<int>(options.screenHeight),
+        .seed = options.seed + starts++,
+        .virtualUnixTime = unixTime,
+    });
+    if (options.beforeLaunch)
+        options.beforeLaunch();
+    if (isFirst && options.firstSave)
+        options.firstSave();
+    app::Launch(options.flavour);
+}
+
+void TestGame::Step(int frames)
+{
+    for (int frame = 0; frame < frames; ++frame) {
+        running->Step(1.0 / options.frameRate);
+        if (running->Failure())
+            throw Error("The game has stopped: {}", *running->Failure());
+    }
+}
+
+void TestGame::Advance(double seconds)
+{
+    Step(static_cast<int>(std::lround(seconds * options.frameRate)));
+}
+
+void TestGame::AdvanceUntil(const std::function<bool()>& condition, double limitSeconds)
+{
+    if (!TryAdvanceUntil(condition, limitSeconds))
+        throw Error("What was waited for did not happen within {} s.", limitSeconds);
+}
+
+bool TestGame::TryAdvanceUntil(const std::function<bool()>& condition, double limitSeconds)
+{
+    for (long framesLeft = std::lround(limitSeconds * options.frameRate); !condition(); Step())
+        if (framesLeft-- <= 0)
+            return false;
+    return true;
+}
+
+void TestGame::TapWhenReady(std::string_view path, double limitSeconds)
+{
+    // A dialog that is still popping in would slip away between the press and the release.
+    std::optional<Vec2> last;
+    const auto standsStill = [&] {
+        const Node* node = FindNode(path);
+        const std::optional<Vec2> now = node ? TapPoint(*node) : std::nullopt;
+        const std::optional<Vec2> before = std::exchange(last, now);
+        return now && before && Length(*now - *before) < 1;
+    };
+    TryAdvanceUntil(standsStill, limitSeconds);
+    Tap(path);
+}
+
+void TestGame::Restart(double awaySeconds)
+{
+    const double now = Time::UnixTime();
+    running.reset();
+    Start(now + awaySeconds, false);
+}
+
+void TestGame::Screenshot(const std::string& pngPath)
+{
+    SaveScreenshot(pngPath);
+}
+
+}
