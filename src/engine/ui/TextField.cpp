@@ -1,5 +1,6 @@
 #include "engine/ui/TextField.h"
 
+#include "engine/core/Static.h"
 #include "engine/core/Time.h"
 #include "engine/draw/Painter.h"
 #include "engine/input/Input.h"
