@@ -5,6 +5,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/Static.h"
 #include "engine/input/Input.h"
+#include "engine/effects/CameraShake.h"
+#include "engine/physics/CollisionWorld.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Scene.h"
 #include "engine/tasks/Scheduler.h"
@@ -56,18 +58,18 @@ void Engine::Step(double realSeconds)
     scene.RunStarts();
 
     if (HasFocus()) {
-        // collisions
-
+        Static<CollisionWorld>().Step();
         scene.updates.Call();
         Static<Scheduler>().Step();
 
         Static<Tweener>().Step();
 
-        // animations, rigs, particles
+        // animations, rigs
 
         // What this frame has made so far is drawn in this frame, so it starts in it too.
         scene.RunStarts();
         scene.lateUpdates.Call();
+        Static<CameraShake>().Step();
     } else {
         scene.RunUnfocusedUpdates();
     }
