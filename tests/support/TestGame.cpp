@@ -25,6 +25,11 @@ std::string MakeTemporaryDirectory()
 
 }
 
+std::string ContentDirectory()
+{
+    return fs::read_symlink("/proc/self/exe").parent_path() / "content";
+}
+
 TestGame::TestGame(GameOptions gameOptions) : options(std::move(gameOptions)), dataDirectory(MakeTemporaryDirectory())
 {
     Start(options.unixTime, true);
@@ -40,7 +45,7 @@ TestGame::~TestGame()
 void TestGame::Start(double unixTime, bool isFirst)
 {
     running = std::make_unique<Engine>(EngineOptions{
-        .contentDirectory = fs::read_symlink("/proc/self/exe").parent_path() / "content",
+        .contentDirectory = ContentDirectory(),
         .dataDirectory = dataDirectory,
         .systemLanguage = options.language,
         .screenHeight = options.screenHeight,

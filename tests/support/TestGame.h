@@ -15,6 +15,9 @@ class Engine;
 
 namespace support {
 
+// Where the build leaves the compiled content: beside this program.
+std::string ContentDirectory();
+
 struct GameOptions {
     float screenHeight = 1920;
     std::string language = "en"; // The system's: "en" or "zh".
