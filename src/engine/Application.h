@@ -23,7 +23,6 @@ public:
     static std::string_view Platform();
 
     static const std::string& ContentDirectory();
-    static std::string StreamingAssetsDirectory();
     static const std::string& DataDirectory();
 
     // A test may change them.

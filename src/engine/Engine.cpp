@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/core/GameThread.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -7,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/effects/CameraShake.h"
 #include "engine/physics/CollisionWorld.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Scene.h"
 #include "engine/tasks/Scheduler.h"
@@ -79,7 +81,8 @@ void Engine::Step(double realSeconds)
 
     // layout
 
-    // audio, prefs
+    Guarded([] { Audio::Current().Step(); });
+    Prefs::EndFrame();
 }
 
 void Engine::LoseFocus()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/Jukebox.h"
 #include "engine/core/Callback.h"
 
@@ -59,12 +60,11 @@ public:
     // Hears the id of every sound that is played.
     Signal<std::string> played;
 
-    // With SoundOutput::Recording: the mix since the last call, left and right by turns.
-    std::vector<float> TakeRecording();
+    // With SoundOutput::Recording: the mix since the last call.
+    std::vector<StereoFrame> TakeRecording();
 
 private:
     friend class Engine;
-    friend class Jukebox;
 
     struct Entry {
         AudioItem item;
@@ -72,11 +72,11 @@ private:
         std::optional<double> lastStart;
     };
 
-    void ReadSoundList(const std::string& folder);
+    void ReadSoundList();
     Ref<AudioCategory> NeedCategory(std::string_view name);
     void MakeRoom(const AudioItem& item);
     void Step();
-    void Record(float seconds);
+    void Record();
 
     std::map<std::string, AudioCategory, std::less<>> categories;
     std::map<std::string, Entry, std::less<>> entries;
@@ -85,7 +85,8 @@ private:
 
     std::unique_ptr<Mixer> mixer;
     std::unique_ptr<SoundDevice> device;
-    std::vector<float> recording;
+    std::vector<StereoFrame> recording;
+    std::size_t recordedFrames = 0;
 };
 
 }

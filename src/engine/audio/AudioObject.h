@@ -9,6 +9,7 @@ namespace engine {
 
 class Mixer;
 class Node;
+class Voice;
 
 // How one playing differs from its item.
 struct Playback {
@@ -39,6 +40,8 @@ private:
     void FadeIn(float seconds);
     void Advance(float seconds, Vec2 listener, float globalVolume);
     bool Wait(float seconds);
+    void Start(Vec2 gains);
+    void PlayOn(float seconds);
     void FollowParent();
     void Detach();
     Vec2 Gains(Vec2 listener) const;
@@ -46,7 +49,7 @@ private:
     AudioItem item;
     Ref<const AudioCategory> category;
     Mixer* mixer; // Null when nobody listens.
-    std::optional<int> voice;
+    std::shared_ptr<Voice> voice;
 
     float volume;
     float pitch = 1;
@@ -56,7 +59,9 @@ private:
 
     float fade = 1;
     float fadePerSecond = 0;
+    bool started = false;
     bool paused = false;
+    bool stopped = false; // Rather than left to reach its end.
     bool ended = false;
 
     Ref<Node> parent;
