@@ -34,7 +34,7 @@ public:
     struct Letter {
         char32_t code = 0;
         Vec2 pen{0}; // On the baseline.
-        float advance = 0;
+        float advance = 0; // In font sizes.
         std::optional<Color> color; // From a tag.
     };
 
@@ -62,11 +62,18 @@ private:
         std::size_t begin = 0;
         std::size_t end = 0;
         float width = 0;
+        bool cutsAWord = false;
+    };
+
+    struct Block {
+        Vec2 size{0};
+        int lines = 0;
+        bool cutsAWord = false;
     };
 
     void Parse(std::string_view text, bool rich);
     Line TakeLine(std::size_t begin, float widthLimit) const;
-    Vec2 Measure(const TextStyle& style, float boxWidth) const;
+    Block Measure(const TextStyle& style, float boxWidth) const;
     void Shrink(const TextStyle& style, Vec2 room);
     void Place(const TextStyle& style, const Rect& box);
 
