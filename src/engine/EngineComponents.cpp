@@ -1,5 +1,9 @@
 #include "engine/physics/Body.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/draw/Camera.h"
+#include "engine/draw/CameraRig.h"
+#include "engine/draw/SpriteRenderer.h"
+#include "engine/draw/WorldText.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/audio/AudioSource.h"
 
@@ -9,6 +13,10 @@ void RegisterEngineComponents()
 {
     ComponentRegistry::Add<AudioSource>();
     ComponentRegistry::Add<BoxCollider, Body>();
+    ComponentRegistry::Add<Camera>();
+    ComponentRegistry::Add<CameraRig>();
+    ComponentRegistry::Add<SpriteRenderer>();
+    ComponentRegistry::Add<WorldText>();
 }
 
 }

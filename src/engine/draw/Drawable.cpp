@@ -5,7 +5,6 @@
 #include "engine/draw/Camera.h"
 #include "engine/draw/Painter.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/Canvas.h"
 
 #include <algorithm>
 
@@ -29,7 +28,7 @@ struct DrawOrder {
 
     void Collect(const Node& node)
     {
-        if (!node.IsActive() || node.Find<Canvas>())
+        if (!node.IsActive())
             return;
         for (const auto& component : node.Components())
             if (auto* drawable = dynamic_cast<Drawable*>(component.get()); drawable && drawable->IsRunning())
