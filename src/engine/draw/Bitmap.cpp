@@ -1,6 +1,7 @@
 #include "engine/draw/Bitmap.h"
 
 #include "engine/core/Error.h"
+#include "engine/core/Math.h"
 #include "engine/draw/Surface.h"
 
 #include <SDL_image.h>
@@ -39,6 +40,13 @@ Bitmap Bitmap::Cropped(int left, int top, int columns, int rows) const
             to[x] = from[std::clamp(left + x, 0, width - 1)];
     }
     return part;
+}
+
+Bitmap Bitmap::Cropped(const Rect& uv) const
+{
+    const auto pixelsIn = [](float share, int side) { return static_cast<int>(std::lround(share * static_cast<float>(side))); };
+    return Cropped(pixelsIn(uv.min.x, width), pixelsIn(uv.min.y, height), std::max(pixelsIn(uv.Size().x, width), 1),
+                   std::max(pixelsIn(uv.Size().y, height), 1));
 }
 
 Bitmap Bitmap::Halved() const

@@ -7,6 +7,8 @@
 
 namespace engine {
 
+struct Rect;
+
 struct Pixel {
     std::uint8_t r = 0;
     std::uint8_t g = 0;
@@ -27,6 +29,7 @@ struct Bitmap {
 
     // Where the rectangle reaches beyond the bitmap, the edge is repeated.
     Bitmap Cropped(int left, int top, int columns, int rows) const;
+    Bitmap Cropped(const Rect& uv) const;
 
     // Half as wide and high, rounded up.
     Bitmap Halved() const;

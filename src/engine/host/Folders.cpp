@@ -1,0 +1,58 @@
+#include "engine/host/Folders.h"
+
+#include "engine/core/Error.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path DataHome()
+{
+    if (const char* home = std::getenv("XDG_DATA_HOME"); home && *home)
+        return home;
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return fs::path(home) / ".local/share";
+    throw FatalError("There is nowhere to save progress: neither XDG_DATA_HOME nor HOME is set.");
+}
+
+}
+
+std::string FindContentDirectory(const std::string& programName)
+{
+    const fs::path bin = fs::read_symlink("/proc/self/exe").parent_path();
+    for (const fs::path& folder : {bin / "content", bin.parent_path() / "share" / programName / "content"})
+        if (fs::is_directory(folder))
+            return folder;
+    throw FatalError("The game's content is missing: there is no {}.", (bin / "content").string());
+}
+
+// The lock is on the folder itself, and the system lifts it however the process ends.
+DataFolder::DataFolder(const std::string& programName) : path(DataHome() / programName)
+{
+    std::error_code problem;
+    fs::create_directories(path, problem);
+    descriptor = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0)
+        throw FatalError("Cannot save progress in {}: {}.", path,
+                         problem ? problem.message() : std::generic_category().message(errno));
+
+    if (flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        close(descriptor);
+        throw FatalError("The game is already running on the progress in {}.", path);
+    }
+}
+
+DataFolder::~DataFolder()
+{
+    close(descriptor);
+}
+
+}
