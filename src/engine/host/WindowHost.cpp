@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Sprite.h"
+#include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/draw/Renderer.h"
