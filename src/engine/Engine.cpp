@@ -5,14 +5,17 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Static.h"
-#include "engine/input/Input.h"
 #include "engine/effects/CameraShake.h"
+#include "engine/input/Input.h"
 #include "engine/physics/CollisionWorld.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Scene.h"
 #include "engine/tasks/Scheduler.h"
 #include "engine/tween/Tweener.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Pointer.h"
+#include "engine/ui/ScrollView.h"
 
 namespace engine {
 namespace {
@@ -53,8 +56,7 @@ void Engine::Step(double realSeconds)
     Time::Advance(realSeconds, HasFocus());
 
     Input::BeginFrame();
-
-    // pointer
+    Static<Pointer>().Step();
 
     GameThread::Current().RunPosted();
     scene.RunStarts();
@@ -79,7 +81,8 @@ void Engine::Step(double realSeconds)
     scene.DestroyDoomed();
     Static<Scheduler>().Sweep();
 
-    // layout
+    Layout::RebuildChanged();
+    ScrollView::SettleAll();
 
     Guarded([] { Audio::Current().Step(); });
     Prefs::EndFrame();

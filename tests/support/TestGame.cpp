@@ -25,11 +25,6 @@ std::string MakeTemporaryDirectory()
 
 }
 
-std::string ContentDirectory()
-{
-    return fs::read_symlink("/proc/self/exe").parent_path() / "content";
-}
-
 TestGame::TestGame(GameOptions gameOptions) : options(std::move(gameOptions)), dataDirectory(MakeTemporaryDirectory())
 {
     Start(options.unixTime, true);

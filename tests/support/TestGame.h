@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/App.h"
+#include "support/ContentDirectory.h"
 #include "support/Finger.h"
 #include "support/LogWatch.h"
 
@@ -14,9 +15,6 @@ class Engine;
 }
 
 namespace support {
-
-// Where the build leaves the compiled content: beside this program.
-std::string ContentDirectory();
 
 struct GameOptions {
     float screenHeight = 1920;
