@@ -9,7 +9,7 @@ namespace engine {
 void ParticleSystem::Play()
 {
     isPlaying = true;
-    startTime = Time::Now(clock);
+    startTime = Time::Now(clock) + delay;
     seed = Random::Cosmetic().Next();
 }
 
@@ -17,6 +17,7 @@ void ParticleSystem::ReadFields(Fields& fields)
 {
     fields.Read("loop", loop);
     fields.Read("playOnEnable", playOnEnable);
+    fields.Read("delay", delay);
     fields.Read("clock", clock);
     fields.Read("accent", accent);
     fields.Read("depth", depth);

@@ -12,6 +12,7 @@ namespace engine {
 //   ParticleSystem:
 //     loop: false
 //     playOnEnable: true
+//     delay: 0
 //     clock: Scaled
 //     accent: "#7df9ff"     # for the emitters that ask for it
 //     depth: -0.2           # added to the node's z
@@ -48,6 +49,7 @@ private:
     std::vector<Emitter> emitters;
     Color accent;
     float depth = 0;
+    float delay = 0;
     float duration = 0;
     Clock clock = Clock::Scaled;
     bool playOnEnable = true;
