@@ -17,6 +17,14 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TextField.h"
 #include "engine/ui/Toggle.h"
+#include "engine/effects/CanvasParticles.h"
+#include "engine/effects/FeedbackSet.h"
+#include "engine/effects/HealthBar.h"
+#include "engine/effects/ParticleSystem.h"
+#include "engine/effects/ProgressBar.h"
+#include "engine/physics/Body.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/scene/ComponentRegistry.h"
 
 namespace engine {
 
@@ -27,6 +35,7 @@ void RegisterEngineComponents()
     ComponentRegistry::Add<RowLayout, ColumnLayout, GridLayout>();
     ComponentRegistry::Add<AudioSource>();
     ComponentRegistry::Add<BoxCollider, Body>();
+    ComponentRegistry::Add<ParticleSystem, CanvasParticles, FeedbackSet, HealthBar, ProgressBar>();
     ComponentRegistry::Add<Camera>();
     ComponentRegistry::Add<CameraRig>();
     ComponentRegistry::Add<SpriteRenderer>();

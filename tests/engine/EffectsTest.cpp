@@ -7,6 +7,7 @@
 #include "engine/effects/HealthBar.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/effects/ProgressBar.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
 #include "support/TestEngine.h"
 #include "support/Yaml.h"
@@ -69,7 +70,8 @@ TEST_F(Effects, ASystemStopsOnceAfterItsLastParticleAndLeavesTheRulesDiceAlone)
     const float roll = Random::Value();
     Random::Seed(5);
 
-    Node& node = Make("ParticleSystem: {emitters: {a: {sprite: dot, life: 0.1}, b: {sprite: dot, count: 3, rate: 4, life: 0.5}}}");
+    Node& node = Make(
+        "ParticleSystem: {emitters: {a: {sprite: dot, life: 0.1}, b: {sprite: dot, count: 3, rate: 4, life: 0.5}}}");
     auto& system = node.Get<ParticleSystem>();
     int stops = 0;
     system.stopped.Add({&node, [&] { ++stops; }});
@@ -137,7 +139,8 @@ TEST_F(Effects, AProgressBarEmptiesFromTheRightAndFillsAgain)
 {
     auto& bar = Make(R"(
         ProgressBar: {}
-        children: {HealthBar Foreground: {SpriteRenderer: {sprite: dot, mode: Sliced, size: [2, 0.5]}}})").Get<ProgressBar>();
+        children: {HealthBar Foreground: {SpriteRenderer: {sprite: dot, mode: Sliced, size: [2, 0.5]}}})")
+                    .Get<ProgressBar>();
 
     bar.UpdateBar(0, 0, 0);
     bar.UpdateBar(15, 10, 30);
