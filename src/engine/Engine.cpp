@@ -1,5 +1,7 @@
 #include "engine/Engine.h"
 
+#include "engine/animation/Animator.h"
+#include "engine/animation/Playing.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/GameThread.h"
 #include "engine/core/Log.h"
@@ -9,6 +11,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/CollisionWorld.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/rig/RigPlayer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Scene.h"
 #include "engine/tasks/Scheduler.h"
@@ -67,8 +70,8 @@ void Engine::Step(double realSeconds)
         Static<Scheduler>().Step();
 
         Static<Tweener>().Step();
-
-        // animations, rigs
+        Playing<Animator>::Step();
+        Playing<RigPlayer>::Step();
 
         // What this frame has made so far is drawn in this frame, so it starts in it too.
         scene.RunStarts();

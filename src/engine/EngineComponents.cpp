@@ -1,3 +1,4 @@
+#include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/draw/Camera.h"
 #include "engine/draw/CameraRig.h"
@@ -24,6 +25,9 @@
 #include "engine/effects/ProgressBar.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/rig/BoneFollower.h"
+#include "engine/rig/RigGraphic.h"
+#include "engine/rig/RigRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
 
 namespace engine {
@@ -38,6 +42,8 @@ void RegisterEngineComponents()
     ComponentRegistry::Add<ParticleSystem, CanvasParticles, FeedbackSet, HealthBar, ProgressBar>();
     ComponentRegistry::Add<Camera>();
     ComponentRegistry::Add<CameraRig>();
+    ComponentRegistry::Add<Animator>();
+    ComponentRegistry::Add<RigRenderer, RigGraphic, BoneFollower>();
     ComponentRegistry::Add<SpriteRenderer>();
     ComponentRegistry::Add<WorldText>();
 }

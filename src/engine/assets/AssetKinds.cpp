@@ -3,6 +3,7 @@
 #include "engine/assets/AssetRecord.h"
 #include "engine/assets/PlainAssets.h"
 #include "engine/assets/Sprite.h"
+#include "engine/rig/RigData.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Template.h"
 
@@ -64,6 +65,7 @@ std::unique_ptr<Asset> DecodeManifest(AssetRecord& record, AssetSource& /*assets
 constexpr auto Kinds = std::to_array<AssetKind>({
     {Template::Kind, "Assets/MainResources/Prefabs/", ".prefab", Construct<Template>},
     {Sprite::Kind, "Assets/MainResources/Textures/", ".png", DecodeFields<Sprite>},
+    {RigData::Kind, "Assets/MainResources/Spines/", "/camera_SkeletonData.asset", DecodeFields<RigData>},
     {Texture::Kind, "Assets/MainResources/Atlases/", ".png", DecodeTexture},
     {DataAsset::Kind, "Assets/MainResources/Data/", ".asset", DecodeData},
     {Bytes::Kind, "Assets/Temp/", ".bytes", DecodeBytes},

@@ -18,6 +18,8 @@ public:
 
     Color GetColor() const { return color; }
     void SetColor(Color value) { color = value; }
+    float Alpha() const { return color.a; }
+    void SetAlpha(float alpha) { color.a = alpha; }
 
     // The drawn size in world units: the sprite's own in the simple mode, or until it is set.
     Vec2 Size() const;

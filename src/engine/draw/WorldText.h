@@ -21,6 +21,8 @@ public:
 
     Color GetColor() const { return color; }
     void SetColor(Color value) { color = value; }
+    float Alpha() const { return color.a; }
+    void SetAlpha(float alpha) { color.a = alpha; }
 
     Material* FontMaterial() const { return material.Get(); }
     void SetFontMaterial(Ref<Material> value) { material = value; }

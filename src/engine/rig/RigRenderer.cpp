@@ -1,0 +1,37 @@
+#include "engine/rig/RigRenderer.h"
+
+#include "engine/draw/Painter.h"
+#include "engine/scene/Fields.h"
+
+namespace engine {
+
+void RigRenderer::ReadFields(Fields& fields)
+{
+    player.ReadFields(fields);
+    fields.Read("color", color);
+}
+
+void RigRenderer::Validate() const
+{
+    if (!player.Rig())
+        throw Error("the field \"rig\" is missing");
+}
+
+void RigRenderer::OnEnable()
+{
+    Drawable::OnEnable();
+    player.Start();
+}
+
+void RigRenderer::OnDisable()
+{
+    player.Stop();
+    Drawable::OnDisable();
+}
+
+void RigRenderer::Draw(Painter& painter)
+{
+    player.Draw(painter, ArtPose(), {color, Properties()});
+}
+
+}
