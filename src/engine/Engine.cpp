@@ -1,7 +1,7 @@
 #include "engine/Engine.h"
 
 #include "engine/animation/Animator.h"
-#include "engine/animation/Playing.h"
+#include "engine/animation/Ticker.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/GameThread.h"
 #include "engine/core/Log.h"
@@ -70,8 +70,8 @@ void Engine::Step(double realSeconds)
         Static<Scheduler>().Step();
 
         Static<Tweener>().Step();
-        Playing<Animator>::Step();
-        Playing<RigPlayer>::Step();
+        Ticker<Animator>::Step();
+        Ticker<RigPlayer>::Step();
 
         // What this frame has made so far is drawn in this frame, so it starts in it too.
         scene.RunStarts();

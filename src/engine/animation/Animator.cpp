@@ -1,7 +1,7 @@
 #include "engine/animation/Animator.h"
 
 #include "engine/animation/NodeTrack.h"
-#include "engine/animation/Playing.h"
+#include "engine/animation/Ticker.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -90,7 +90,7 @@ void Animator::Enter(const State& state)
     time = 0;
     nextEvent = 0;
     run.Renew();
-    Playing<Animator>::Add(*this, run.Life());
+    Ticker<Animator>::Add(*this, run.Life());
     Show(0);
 }
 

@@ -25,7 +25,7 @@ public:
 
 private:
     template <class T>
-    friend class Playing;
+    friend class Ticker;
     struct State;
 
     void OnCreate() override;

@@ -1,6 +1,6 @@
 #include "engine/rig/RigPlayer.h"
 
-#include "engine/animation/Playing.h"
+#include "engine/animation/Ticker.h"
 #include "engine/core/Time.h"
 #include "engine/rig/RigData.h"
 
@@ -33,7 +33,7 @@ void RigPlayer::ReadFields(Fields& fields)
 // A clip may have been set already, by a component that woke earlier.
 void RigPlayer::Start()
 {
-    Playing<RigPlayer>::Add(*this, playing.Life());
+    Ticker<RigPlayer>::Add(*this, playing.Life());
     if (!tracks[0].current.clip)
         PlayStartingClip();
 }

@@ -63,7 +63,7 @@ public:
 
 private:
     template <class T>
-    friend class Playing;
+    friend class Ticker;
 
     struct Entry {
         const RigClip* clip = nullptr;

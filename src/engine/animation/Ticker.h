@@ -9,14 +9,14 @@ namespace engine {
 
 // Every T that is playing, each for as long as the lifetime it gave. Those that are not cost the frame nothing.
 template <class T>
-class Playing {
+class Ticker {
 public:
-    static void Add(T& player, Lifetime life) { Static<Playing>().entries.push_back({&player, life}); }
+    static void Add(T& player, Lifetime life) { Static<Ticker>().entries.push_back({&player, life}); }
 
     // Those that are added meanwhile get their first turn in the next frame.
     static void Step()
     {
-        std::vector<Entry>& all = Static<Playing>().entries;
+        std::vector<Entry>& all = Static<Ticker>().entries;
         for (std::size_t index = 0, end = all.size(); index < end; ++index)
             if (all[index].life.Alive())
                 all[index].player->Advance();
