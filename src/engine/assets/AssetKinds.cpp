@@ -3,6 +3,7 @@
 #include "engine/assets/AssetRecord.h"
 #include "engine/assets/PlainAssets.h"
 #include "engine/assets/Sprite.h"
+#include "engine/draw/Material.h"
 #include "engine/rig/RigData.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Template.h"
@@ -66,6 +67,7 @@ constexpr auto Kinds = std::to_array<AssetKind>({
     {Template::Kind, "Assets/MainResources/Prefabs/", ".prefab", Construct<Template>},
     {Sprite::Kind, "Assets/MainResources/Textures/", ".png", DecodeFields<Sprite>},
     {RigData::Kind, "Assets/MainResources/Spines/", "/camera_SkeletonData.asset", DecodeFields<RigData>},
+    {Material::Kind, "Assets/MainResources/", ".material", DecodeFields<Material>},
     {Texture::Kind, "Assets/MainResources/Atlases/", ".png", DecodeTexture},
     {DataAsset::Kind, "Assets/MainResources/Data/", ".asset", DecodeData},
     {Bytes::Kind, "Assets/Temp/", ".bytes", DecodeBytes},
