@@ -30,7 +30,7 @@ class Animations : public testing::Test {
 protected:
     Node& Make(const std::string& states)
     {
-        ComponentRegistry::Add<Banner, CanvasGroup>();
+        ComponentRegistry::Add<Banner>();
         const std::string rest = "{Banner: {}, CanvasGroup: {}, children: {Star: {at: [10, 20], scale: 2}}, ";
         return Template(support::Yaml(rest + "Animator: {states: {" + states + "}}}"), Assets::Current()).Instantiate();
     }

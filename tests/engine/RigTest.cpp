@@ -2,6 +2,7 @@
 #include "engine/core/Time.h"
 #include "engine/draw/Painter.h"
 #include "engine/rig/RigData.h"
+#include "engine/rig/RigGraphic.h"
 #include "engine/rig/RigRenderer.h"
 #include "engine/scene/Template.h"
 #include "support/TestEngine.h"
@@ -43,6 +44,8 @@ protected:
         rig.ReadFields(fields);
     }
 
+    Node& Make(const char* tree) { return Template(support::Yaml(tree), *this).Instantiate(); }
+
     Vec2 Arm() const { return player.BonePose(0).origin - Vec2(0, 120); }
     std::string Heard() { return std::exchange(heard, {}); }
 
@@ -66,7 +69,7 @@ private:
         Read(figure, Figure);
         const char* tree =
             "{at: [5, 0], RigRenderer: {rig: Figure}, children: {Muzzle: {BoneFollower: {bone: muzzle}}}}";
-        return Template(support::Yaml(tree), *this).Instantiate();
+        return Make(tree);
     }
 };
 
@@ -167,6 +170,20 @@ TEST_F(Rigs, SlotsAreDrawnInOrderOnTheirBonesUnlessFadedOut)
     painter.Clear();
     player.Draw(painter, standing, {});
     EXPECT_EQ(painter.Quads().size(), 1U);
+}
+
+TEST_F(Rigs, ARigGivenToADialogBeginsItsStartingClipAtTheChosenSpeed)
+{
+    Node& portrait = Make("RigGraphic: {clip: attack, loop: false}");
+    RigPlayer& shown = portrait.Get<RigGraphic>().Player();
+    shown.completed.Add({&portrait, [this](std::string_view clip) { heard += clip; }});
+    engine.Step();
+
+    shown.SetTimeScale(2.5f);
+    shown.SetRig(&figure);
+    engine.Advance(0.1);
+
+    EXPECT_EQ(Heard(), "attack");
 }
 
 TEST_F(Rigs, FaultyRigsAreRefusedWithTheReason)

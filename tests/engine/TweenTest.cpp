@@ -62,6 +62,20 @@ TEST_F(Tweens, ReadTheirStartWhenTheirTurnComesAndWriteOnlyTheirOwnAxis)
     EXPECT_EQ(node.LocalPosition().z, -1);
 }
 
+TEST_F(Tweens, ReachAWorldPositionAndDriveASetter)
+{
+    node.SetScale(2);
+    Node& hand = Node::Create("Hand", &node);
+    float offset = 0;
+    Tween::MoveWorldX(hand, 10, 0.5f);
+    Tween::Value(node.Add<Lamp>(), 2, 4, 1, {&node, [&](float value) { offset = value; }}).Eased(Ease::Linear);
+
+    engine.Advance(0.5);
+
+    EXPECT_EQ(hand.LocalPosition().x, 5);
+    EXPECT_NEAR(offset, 3, 0.001f);
+}
+
 TEST_F(Tweens, ASequenceKeepsItsTimesAtAnyFrameRate)
 {
     for (const int rate : {10, 30, 60, 144}) {
