@@ -91,7 +91,8 @@ const std::string& Application::Version()
 
 std::string_view Application::Platform()
 {
-    return SDL_GetPlatform();
+    const std::optional<std::string>& platform = System().platform;
+    return platform ? std::string_view(*platform) : SDL_GetPlatform();
 }
 
 const std::string& Application::ContentDirectory()

@@ -14,6 +14,7 @@ struct SystemFacts {
     std::string deviceUniqueId = "00000000000000000000000000000000";
     int memoryMegabytes = 4096;
     std::optional<bool> reachable = true; // Without a value the system is asked each time.
+    std::optional<std::string> platform;  // Likewise.
 };
 
 // The program, and the machine around it.

@@ -1,6 +1,8 @@
+#include "engine/draw/Camera.h"
 #include "framework/Prelude.h"
 #include "framework/util/ColorUtils.h"
 #include "framework/util/ListExtensions.h"
+#include "framework/util/PositionConvert.h"
 #include "framework/util/StringUtility.h"
 #include "framework/util/TimeUtils.h"
 #include "support/TestEngine.h"
@@ -44,6 +46,15 @@ TEST(ColorUtils, ReadsSixDigitsAsAnOpaqueColour)
     EXPECT_EQ(ColorUtils::HexToColor("ff000080"), Color::Red);
     EXPECT_THROW(ColorUtils::HexToColor("#FF003"), Error);
     EXPECT_THROW(ColorUtils::HexToColor("GG0033"), Error);
+}
+
+TEST(PositionConvert, AgreesWithTheCameraOnATallScreen)
+{
+    const support::TestEngine engine({.screenHeight = 2400});
+    const Camera& camera = Node::Create("Camera").Add<Camera>();
+
+    EXPECT_LT(Length(PositionConvert::ConvertUITo2D(120, 2250) - camera.ScreenToWorld({120, 2250})), 0.001f);
+    EXPECT_EQ(PositionConvert::Convert2DToUI(-2, 3), Vec2(-120, 180));
 }
 
 TEST(ListExtensions, ShufflingMovesEveryElementOver)

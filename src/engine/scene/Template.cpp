@@ -110,7 +110,9 @@ private:
 
 std::string Template::ShortName() const
 {
-    return name.substr(name.rfind('/') + 1);
+    // A template that is named by its whole address has a suffix too.
+    const std::size_t start = name.rfind('/') + 1;
+    return name.substr(start, name.find('.', start) - start);
 }
 
 Node& Template::Instantiate(Node* parent) const

@@ -1,6 +1,7 @@
 #include "framework/resources/ResourceLoader.h"
 
 #include "engine/assets/Sprite.h"
+#include "engine/rig/RigData.h"
 #include "framework/resources/HeroAssetNames.h"
 
 #include <fmt/format.h>
@@ -90,6 +91,11 @@ Ref<Sprite> ResourceLoader::LoadMapSprite(std::string_view folder, std::string_v
 Ref<Sprite> ResourceLoader::LoadPropSprite(int propNumber)
 {
     return LoadSprite("Reward/props_", std::to_string(propNumber));
+}
+
+Ref<RigData> ResourceLoader::LoadSpineDataAsset(int level)
+{
+    return LoadJoined<RigData>("Spines/", Service<HeroAssetNames>().Prefab(level), "/camera_SkeletonData.asset");
 }
 
 }
