@@ -8,7 +8,7 @@
 #include "engine/host/Screenshot.h"
 #include "engine/scene/Template.h"
 #include "support/TestEngine.h"
-#include "support/TestGame.h"
+#include "support/ContentDirectory.h"
 #include "support/Yaml.h"
 
 #include <gtest/gtest.h>
