@@ -6,6 +6,7 @@
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/draw/WorldText.h"
 #include "engine/host/Screenshot.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
 #include "support/TestEngine.h"
 #include "support/ContentDirectory.h"
