@@ -1,6 +1,9 @@
 #include "app/App.h"
 
 #include "app/Components.h"
+#include "engine/assets/Assets.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Template.h"
 
 namespace app {
 
@@ -16,6 +19,7 @@ void RegisterComponents()
 void Launch(Flavour /*flavour*/)
 {
     RegisterComponents();
+    engine::Scene::Current().Load(engine::Assets::Need<engine::Template>("Scenes/Start"));
 }
 
 }
