@@ -26,6 +26,12 @@ void GameConstant::SetDefaultValue()
     DefaultStageData.pop_back();
 }
 
+float GameConstant::ShortScreenScale(float factor)
+{
+    constexpr float ReferenceRatio = 1.7777778f;
+    return ScreenHeight < ReferenceHeight ? 1 + (ReferenceRatio - ScreenHeight / ScreenWidth) * factor : 1;
+}
+
 void GameConstant::FitCamera(CameraRig& rig)
 {
     constexpr float ViewWidth = 18;

@@ -31,6 +31,11 @@ struct GameConstant {
     static inline float GameScreenHeight = 0; // Of what the deck leaves free.
     static constexpr float MapScreenWidth = 0;
 
+    // Screens are laid out for this height. On a shorter one, what must shrink takes this scale, each by its own
+    // negative factor; on any other it is 1.
+    static constexpr float ReferenceHeight = 1920;
+    static float ShortScreenScale(float factor);
+
     // Home. Times are in seconds unless they say otherwise.
     static constexpr int DiamondCountByAds = 500;
     static constexpr int DiamondCostByProp = 200;

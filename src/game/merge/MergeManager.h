@@ -28,6 +28,9 @@ public:
     int enterSlotIndex = NoSlot; // Under the pointer.
     int moveSlotIndex = NoSlot;  // Being dragged.
 
+    // Also ends a drag that is still held, which would otherwise move or sell its token at the next release.
+    void DetachView();
+
     // What the home screen's buy button buys.
     int recommendBuyLevel() const { return recommendedLevel; }
 
