@@ -43,10 +43,12 @@ protected:
     void UpdateIdle();
     void UpdatePosZ();
     void StepTowardTarget();
-    bool HasLiveTarget();
+    HealthObject* FindTarget();
+    bool HasLiveTarget() { return FindTarget() && attackTarget->IsAlive(); }
 
     // What every death but an explosion begins with.
     void Collapse(float clipSpeed);
+    static void CountKill();
     void SpawnFlyCoin(FlyCoinType type, float ratio) const;
     void SpawnCoinBurst(int count) const;
     void CheckSpawnFlyPackage() const;
