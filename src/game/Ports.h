@@ -49,6 +49,10 @@ public:
     // Opens or closes the notice, unless it already is as asked.
     virtual void ShowOfflineNotice(bool show) = 0;
 
+    // Where on the screen pick-ups fly to: the coin bar, and the timed gift package.
+    virtual Vec2 CoinFlyPoint() const = 0;
+    virtual Vec2 PackageFlyPoint() const = 0;
+
     // A pick-up has reached the coin bar, or the timed gift package.
     virtual void OnCoinsArrived(const BigInt& count) = 0;
     virtual void OnPackageArrived() = 0;

@@ -16,11 +16,11 @@ void BombMonster::Validate() const
 
 void BombMonster::RegisterAnimationEvent()
 {
-    animationState->onEvent.Add({this, [this](std::string_view event) {
-                                     if (event == Clips::BlowEvent)
-                                         OnAttackJudge();
-                                 }});
-    animationState->onComplete.Add({this, &BombMonster::OnClipCompleted});
+    animationState->event.Add({this, [this](std::string_view event) {
+                                   if (event == Clips::BlowEvent)
+                                       OnAttackJudge();
+                               }});
+    animationState->completed.Add({this, &BombMonster::OnClipCompleted});
 }
 
 void BombMonster::OnClipCompleted(std::string_view clip)

@@ -56,7 +56,7 @@ Ref<Template> LoadFromBulletFolder(const std::string& name, std::string_view kin
     std::string folderId = name;
     for (std::size_t at = 0; (at = folderId.find(kind, at)) != std::string::npos;)
         folderId.erase(at, kind.size());
-    return ResourceLoader::LoadBulletEffect(folderId, name);
+    return ResourceLoader::LoadPrefab(fmt::format("Bullet/Bullet{}/{}", folderId, name));
 }
 
 }

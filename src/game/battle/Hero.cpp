@@ -61,7 +61,7 @@ void Hero::Init(const HeroConfigExcelItem& config, bool isNewLevel)
 
 void Hero::ParseConfig(const HeroConfigExcelItem& config)
 {
-    const int hpBase = GameManager::Instance().levelConfig().HpBase;
+    const int hpBase = GameManager::Instance().levelConfig->HpBase;
     SetMaxHp(CeilToInt(GameConstant::HeroHpRatio * static_cast<float>(hpBase)));
     SetDamage(config.Damage);
     id = config.Id;
@@ -175,7 +175,7 @@ void Hero::Update()
 void Hero::UpdateEnergy()
 {
     GameManager& game = GameManager::Instance();
-    const bool isFree = game.freeEnergyTime() > 0;
+    const bool isFree = game.freeEnergyTime > 0;
     if (!isFree) {
         const float full = GameConstant::MaxEnergy;
         if (game.shootButtonTouchDown)
@@ -243,7 +243,7 @@ void Hero::Dead()
 
 void Hero::OnDeadAnimationPlayCompleted()
 {
-    Service<ScreenPort>().OpenFailPanel();
+    Service<ScreenPort>().OpenFail();
 }
 
 void Hero::Revive(bool fullHp)

@@ -30,7 +30,7 @@ void Monster::SetBornPos(Vec3 position)
 void Monster::Init(const MonsterConfigExcelItem& config)
 {
     Collider().SetEnabled(true);
-    attackTarget = GameManager::Instance().player();
+    attackTarget = GameManager::Instance().player;
     GetNode().name = fmt::format("{}({})", config.PrefabName, config.Id);
     ResetRig();
 
@@ -48,7 +48,7 @@ void Monster::Init(const MonsterConfigExcelItem& config)
 void Monster::ParseConfig(const MonsterConfigExcelItem& config)
 {
     // Single precision on purpose: the tables are balanced against ceil(1.2f * 100) == 121.
-    const auto hpBase = static_cast<float>(GameManager::Instance().levelConfig().HpBase);
+    const auto hpBase = static_cast<float>(GameManager::Instance().levelConfig->HpBase);
     SetMaxHp(CeilToInt(config.HpRatio * hpBase));
     SetDamage(CeilToInt(static_cast<float>(config.Damage) * HpBaseShareOfOneDamage * hpBase));
 
@@ -144,7 +144,7 @@ void Monster::Update()
 HealthObject* Monster::FindTarget()
 {
     if (!attackTarget || !attackTarget->IsRunning())
-        attackTarget = GameManager::Instance().player();
+        attackTarget = GameManager::Instance().player;
     return attackTarget.Get();
 }
 
@@ -192,7 +192,7 @@ void Monster::UpdateAttack()
         return Idle();
 
     if (!TargetInAttackRange()) {
-        attackTarget = GameManager::Instance().player();
+        attackTarget = GameManager::Instance().player;
         return Idle();
     }
 

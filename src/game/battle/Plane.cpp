@@ -27,14 +27,14 @@ void Plane::Validate() const
 
 void Plane::RegisterAnimationEvent()
 {
-    animationState->onEvent.Add({this, [this](std::string_view event) {
-                                     if (event == Clips::BlowEvent)
-                                         OnAttackJudge();
-                                 }});
-    animationState->onComplete.Add({this, [this](std::string_view clip) {
-                                        if (clip == Clips::AirStrike)
-                                            Recycle();
-                                    }});
+    animationState->event.Add({this, [this](std::string_view event) {
+                                   if (event == Clips::BlowEvent)
+                                       OnAttackJudge();
+                               }});
+    animationState->completed.Add({this, [this](std::string_view clip) {
+                                       if (clip == Clips::AirStrike)
+                                           Recycle();
+                                   }});
 }
 
 void Plane::Init(const BulletConfigExcelItem& row, int damage, float critProbability, float attackInterval,
@@ -44,7 +44,7 @@ void Plane::Init(const BulletConfigExcelItem& row, int damage, float critProbabi
     monsterOnField = target ? target->Work() : Lifetime();
 
     const float interval = GameManager::Instance().isAttackSpeedUp() ? attackInterval / 2 : attackInterval;
-    const float speed = std::max(animationState->ClipLength(Clips::AirStrike) / interval, 1.0f);
+    const float speed = std::max(animationState->Duration(Clips::AirStrike) / interval, 1.0f);
     SetAnimation(Clips::BodyTrack, Clips::AirStrike, false, speed);
 
     aoeBomb->Init(BulletType::玩家子弹, row, Vec2(0), 0);

@@ -5,6 +5,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Fields.h"
+#include "engine/ui/Pointer.h"
 #include "framework/events/EventCenter.h"
 #include "game/Ports.h"
 #include "game/flow/GameManager.h"
@@ -40,7 +41,8 @@ void PropTip::PropCountChanged(PropType changed)
 
 void PropTip::Update()
 {
-    if (!Input::PointerPressed())
+    // A tap on a dialog that lies over the bubble is not meant for the bubble.
+    if (!Input::PointerPressed() || Pointer::HitAt(Input::PointerPosition()))
         return;
 
     const BoxCollider* tapped = Physics::ColliderAt(Camera::Main().ScreenToWorld(Input::PointerPosition()));

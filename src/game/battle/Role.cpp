@@ -34,19 +34,19 @@ void Role::Validate() const
 
 void Role::RegisterAnimationEvent()
 {
-    animationState->onEvent.Add({this, [this](std::string_view event) {
-                                     if (event == Clips::BlowEvent)
-                                         OnAttackJudge();
-                                 }});
-    animationState->onStart.Add({this, [this](std::string_view clip) {
+    animationState->event.Add({this, [this](std::string_view event) {
+                                   if (event == Clips::BlowEvent)
+                                       OnAttackJudge();
+                               }});
+    animationState->started.Add({this, [this](std::string_view clip) {
                                      if (clip == Clips::Attack)
                                          OnAttackAnimationStart();
                                  }});
-    animationState->onEnd.Add({this, [this](std::string_view clip) {
+    animationState->ended.Add({this, [this](std::string_view clip) {
                                    if (clip == Clips::Attack)
                                        OnAttackAnimationEnd();
                                }});
-    animationState->onComplete.Add({this, &Role::OnClipCompleted});
+    animationState->completed.Add({this, &Role::OnClipCompleted});
 }
 
 void Role::OnClipCompleted(std::string_view clip)
@@ -74,8 +74,6 @@ void Role::SetEmptyAnimation(int track, float mixDuration)
 
 void Role::ResetRig()
 {
-    SetEmptyAnimation(Clips::BodyTrack, 0);
-    SetEmptyAnimation(Clips::OverlayTrack, 0);
     skeletonAnimation->GetNode().SetLocalX(0);
     FillRig(Color::White, 0);
 }
@@ -93,7 +91,7 @@ void Role::UpdateHealthBar(bool show)
 
 float Role::AttackClipLength() const
 {
-    return animationState->ClipLength(Clips::Attack);
+    return animationState->Duration(Clips::Attack);
 }
 
 float Role::AttackClipSpeed(float interval) const

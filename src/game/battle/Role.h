@@ -58,7 +58,7 @@ protected:
     virtual void OnHurtAnimationPlayCompleted() {}
     virtual void OnDeadAnimationPlayCompleted() {}
 
-    // Forgets the pose in which an earlier life of this pooled copy ended.
+    // Undoes a flash or a recoil in the middle of which this copy went back to its pool.
     void ResetRig();
     void FillRig(Color fillColor, float phase);
     void UpdateHealthBar(bool show = true);

@@ -4,7 +4,6 @@
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/scene/Fields.h"
 #include "framework/resources/ResourceLoader.h"
-#include "game/Ports.h"
 #include "game/flow/GameManager.h"
 
 namespace game {
@@ -47,7 +46,9 @@ bool TipBubble::ShowPropTip(Node& tip, PropType type) const
 {
     if (isTiping())
         return false;
-    if (GameManager::Instance().state == GameState::战斗 && !Service<ScreenPort>().CanUsePropButton(type))
+
+    const GameManager& game = GameManager::Instance();
+    if (game.state == GameState::战斗 && !(game.OpenHud() && game.OpenHud()->CanUseProp(type)))
         return false;
 
     tip.SetActive(true);

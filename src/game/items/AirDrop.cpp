@@ -50,13 +50,13 @@ void AirDropBase::Recycle()
 void BigAirDrop::OnPointerClick()
 {
     Recycle();
-    Service<ScreenPort>().OpenBigAirDropPanel();
+    Service<ScreenPort>().OpenAirDrop(true);
 }
 
 void SmallAirDrop::OnPointerClick()
 {
     Recycle();
-    Service<ScreenPort>().OpenSmallAirDropPanel();
+    Service<ScreenPort>().OpenAirDrop(false);
 }
 
 }

@@ -64,7 +64,7 @@ void GameFlyCoin::FlyCompleted()
         LocalData::SetCoinCount(LocalData::CoinCount() + coinCount);
         if (isGamingCoin)
             GameManager::Instance().AddGamingCoin(coinCount);
-        Service<ScreenPort>().ShowCoinArrival(coinCount);
+        Service<ScreenPort>().OnCoinsArrived(coinCount);
     }
     AudioManager::Instance().Play(AudioName::增加金币);
     Recycle();
@@ -91,7 +91,7 @@ void GameFlyPackage::Fly()
 
 void GameFlyPackage::FlyCompleted()
 {
-    Service<ScreenPort>().AddTimePackage();
+    Service<ScreenPort>().OnPackageArrived();
     Recycle();
 }
 
