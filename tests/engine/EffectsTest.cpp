@@ -9,6 +9,7 @@
 #include "engine/effects/ProgressBar.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/Canvas.h"
 #include "support/TestEngine.h"
 #include "support/Yaml.h"
 
@@ -91,6 +92,20 @@ TEST_F(Effects, ASystemStopsOnceAfterItsLastParticleAndLeavesTheRulesDiceAlone)
     EXPECT_EQ(Drawn().size(), 2);
     EXPECT_EQ(stops, 2);
     EXPECT_EQ(Random::Value(), roll);
+}
+
+TEST_F(Effects, ParticlesBelowACanvasAreDrawnInTheInterfaceAlone)
+{
+    Node& canvas = Make(R"(
+        Canvas: {}
+        children: {Sale: {CanvasParticles: {}, ParticleSystem: {emitters: {one: {sprite: dot, at: [20, 0]}}}}})");
+    canvas.At("Sale").SetPosition({5, 5, 0});
+    EXPECT_EQ(Drawn().size(), 0);
+
+    Painter painter;
+    Canvas::DrawAll(painter);
+    ASSERT_EQ(painter.Quads().size(), 1);
+    EXPECT_EQ(painter.Quads()[0].corners[0], Vec2(20, 0));
 }
 
 TEST_F(Effects, ABarrageShakesNoHarderThanOneBlastFlashesSeldomAndComesToRestInAPause)
