@@ -11,7 +11,8 @@ namespace {
 bool IsOurs(const content::Path& output)
 {
     namespace fs = std::filesystem;
-    return !fs::exists(output) || fs::is_empty(output) || fs::exists(output / engine::Assets::BuiltInFile);
+    return !fs::exists(output) || fs::is_empty(output) || fs::exists(output / engine::Assets::BuiltInFile) ||
+           fs::exists(output / "StreamingAssets");
 }
 
 int Run(const content::CompilerOptions& options)

@@ -38,10 +38,14 @@ void AssetStore::Unload(const Asset& asset)
 {
     for (auto& [address, entry] : entries) {
         if (entry.asset.get() == &asset)
-            return entry.asset.reset();
-        if (entry.texture.get() == &asset)
-            return entry.texture.reset();
+            entry.asset.reset();
+        else if (entry.texture.get() == &asset)
+            entry.texture.reset();
     }
+
+    for (auto& [address, entry] : entries)
+        if (const auto* sprite = dynamic_cast<const Sprite*>(entry.asset.get()); sprite && !sprite->texture)
+            entry.asset.reset();
 }
 
 void AssetStore::ThrowDamaged(std::string_view reason) const

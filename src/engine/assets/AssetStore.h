@@ -22,7 +22,7 @@ public:
         return static_cast<T*>(Load(address, T::Kind));
     }
 
-    // Destroys one asset, if it came from here. The next load reads it afresh.
+    // Destroys one asset, if it came from here, and with a texture the sprites on it. The next load reads it afresh.
     void Unload(const Asset& asset);
 
 protected:
