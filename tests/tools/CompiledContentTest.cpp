@@ -3,8 +3,8 @@
 #include "engine/assets/BundleFile.h"
 #include "engine/assets/PlainAssets.h"
 #include "engine/assets/Sprite.h"
-#include "engine/scene/Fields.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Fields.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Image.h"
 #include "framework/resources/ResourceManager.h"
@@ -20,7 +20,8 @@ using namespace engine;
 namespace fs = std::filesystem;
 
 const ContentFiles Game{
-    {"art/base/shapes.svg", R"(<defs xmlns="http://www.w3.org/2000/svg"><rect id="box" width="20" height="10"/></defs>)"},
+    {"art/base/shapes.svg",
+     R"(<defs xmlns="http://www.w3.org/2000/svg"><rect id="box" width="20" height="10"/></defs>)"},
     {"art/Props.svg", SheetOf(R"svg(<xi:include href="base/shapes.svg"/>
         <g id="crate" transform="translate(30 30)" data-portrait="Header/Crate"><use href="#box"/></g>
         <g id="frame" transform="translate(100 50)" data-box="-10 -30 40 50" data-slice="1 2 3 4" data-density="2"/>
@@ -37,9 +38,9 @@ class CompiledContent : public testing::Test {
 protected:
     void SetUp() override { ASSERT_EQ(workshop.Compile(Game), std::vector<std::string>()); }
 
-    static std::string BundlePath(const std::string& name)
+    static std::string BundlePath(std::string_view name)
     {
-        return Assets::StreamingFolder() + "/AssetBundle/Android/" + name;
+        return Assets::StreamingFolder() + "/AssetBundle/Android/" + std::string(name);
     }
 
     ContentFiles Output() const
@@ -145,7 +146,8 @@ TEST_F(CompiledContent, TheSameSourcesGiveTheSameBytesWithNothingStale)
 
 TEST_F(CompiledContent, AChangeToAnIncludedDrawingGetsPastTheCache)
 {
-    const std::string wider = R"(<defs xmlns="http://www.w3.org/2000/svg"><rect id="box" width="50" height="10"/></defs>)";
+    const std::string wider =
+        R"(<defs xmlns="http://www.w3.org/2000/svg"><rect id="box" width="50" height="10"/></defs>)";
     ASSERT_TRUE(workshop.Compile({{"art/base/shapes.svg", wider}}).empty());
 
     const TestEngine game(workshop.Options());
@@ -166,8 +168,8 @@ struct Nest : Component {
 
 TEST_F(CompiledContent, UnknownSoundsAndTermsAndTemplatesThatNeedEachOtherAreRefused)
 {
-    for (const auto& [name, fields] : ContentFiles{
-             {"A", "inner: B, sound: 叮"}, {"B", "inner: A"}, {"C", "sound: 咚"}, {"D", "term: 9"}})
+    for (const auto& [name, fields] :
+         ContentFiles{{"A", "inner: B, sound: 叮"}, {"B", "inner: A"}, {"C", "sound: 咚"}, {"D", "term: 9"}})
         content::WriteFile(workshop.source / "templates" / (name + ".yaml"), "Nest: {" + fields + "}");
 
     const std::vector<std::string> faults =
