@@ -3,45 +3,33 @@
 #include "engine/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/host/Screenshot.h"
+#include "support/ContentDirectory.h"
+#include "support/TempFolder.h"
 
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
 
 namespace support {
 
 using namespace engine;
-namespace fs = std::filesystem;
 
-namespace {
-
-std::string MakeTemporaryDirectory()
-{
-    std::string path = fs::temp_directory_path() / "shutterguard-XXXXXX";
-    if (!mkdtemp(path.data()))
-        throw Error("Cannot make the folder {}.", path);
-    return path;
-}
-
-}
-
-TestGame::TestGame(GameOptions gameOptions) : options(std::move(gameOptions)), dataDirectory(MakeTemporaryDirectory())
+TestGame::TestGame(GameOptions gameOptions)
+    : options(std::move(gameOptions)), dataFolder(std::make_unique<TempFolder>())
 {
     Start(options.unixTime, true);
 }
 
-TestGame::~TestGame()
+TestGame::~TestGame() = default;
+
+const std::string& TestGame::DataDirectory() const
 {
-    running.reset();
-    std::error_code ignored;
-    fs::remove_all(dataDirectory, ignored);
+    return dataFolder->Path();
 }
 
 void TestGame::Start(double unixTime, bool isFirst)
 {
     running = std::make_unique<Engine>(EngineOptions{
         .contentDirectory = ContentDirectory(),
-        .dataDirectory = dataDirectory,
+        .dataDirectory = DataDirectory(),
         .systemLanguage = options.language,
         .screenHeight = options.screenHeight,
         .pixelHeight = static_cast<int>(options.screenHeight),

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/App.h"
-#include "support/ContentDirectory.h"
 #include "support/Finger.h"
 #include "support/LogWatch.h"
 
@@ -15,6 +14,8 @@ class Engine;
 }
 
 namespace support {
+
+class TempFolder;
 
 struct GameOptions {
     float screenHeight = 1920;
@@ -54,7 +55,7 @@ public:
     void Screenshot(const std::string& pngPath);
 
     engine::Engine& Running() const { return *running; }
-    const std::string& DataDirectory() const { return dataDirectory; }
+    const std::string& DataDirectory() const;
 
     // A restart uses these as they are by then.
     GameOptions options;
@@ -63,7 +64,7 @@ public:
 private:
     void Start(double unixTime, bool isFirst);
 
-    std::string dataDirectory;
+    std::unique_ptr<TempFolder> dataFolder;
     std::unique_ptr<engine::Engine> running;
     std::uint64_t starts = 0;
 };
