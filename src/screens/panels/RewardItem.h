@@ -1,0 +1,36 @@
+#pragma once
+
+#include "game/save/RewardData.h"
+#include "screens/Prelude.h"
+
+namespace engine {
+class Image;
+class Text;
+}
+
+namespace screens {
+
+// A pooled cell, 210 by 222, with the picture and the amount of one resolved reward.
+class RewardItem final : public Component {
+public:
+    // Puts a cell for each reward under the parent, whose layout places them, in place of those that were there.
+    static void LayOut(Node& parent, const std::vector<RewardData>& records);
+
+    // Gives the parent's cells back to their pool. A dialog calls this as it closes.
+    static void RecycleAll(Node& parent);
+
+    // How a reward looks anywhere: its picture at its natural size, and its amount.
+    static void Depict(const RewardData& record, Image& picture, Text& amount);
+
+    RewardData rewardData;
+
+    void Init(const RewardData& record);
+
+    void ReadFields(Fields& fields) override;
+
+private:
+    Ref<Image> image;
+    Ref<Text> desc;
+};
+
+}
