@@ -1,9 +1,11 @@
 #include "app/App.h"
 
 #include "app/Components.h"
+#include "app/Wiring.h"
 #include "engine/assets/Assets.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
+#include "game/data/GameConstant.h"
 
 namespace app {
 
@@ -19,6 +21,10 @@ void RegisterComponents()
 void Launch(Flavour /*flavour*/)
 {
     RegisterComponents();
+    WireTables();
+    WireScreens();
+
+    game::GameConstant::SetDefaultValue();
     engine::Scene::Current().Load(engine::Assets::Need<engine::Template>("Scenes/Start"));
 }
 

@@ -23,6 +23,8 @@
 #include "game/items/DamageNumber.h"
 #include "game/items/MergeEffect.h"
 #include "game/items/PickUps.h"
+#include "game/merge/MergeRoot.h"
+#include "game/merge/SlotTouch.h"
 
 namespace app {
 
@@ -47,12 +49,14 @@ void RegisterGameComponents()
     ComponentRegistry::Add<Hero>();
     ComponentRegistry::Add<MMEnergyBar>();
     ComponentRegistry::Add<MergeEffect>();
+    ComponentRegistry::Add<MergeRoot>();
     ComponentRegistry::Add<Monster>();
     ComponentRegistry::Add<ParticleAutoRecycle>();
     ComponentRegistry::Add<Plane>();
     ComponentRegistry::Add<PlaneHero>();
     ComponentRegistry::Add<PropTip>();
     ComponentRegistry::Add<RewardMonster>();
+    ComponentRegistry::Add<SlotTouch>();
     ComponentRegistry::Add<SmallAirDrop>();
     ComponentRegistry::Add<TVHero>();
     ComponentRegistry::Add<TipBubble>();

@@ -1,0 +1,55 @@
+#include "app/Wiring.h"
+#include "framework/ui/UIManager.h"
+#include "game/Ports.h"
+#include "game/save/RewardData.h"
+#include "screens/Prelude.h"
+
+namespace app {
+namespace {
+
+using namespace screens;
+
+class Screens final : public ScreenPort {
+    void OpenLoading() override {}
+
+    void OpenHome(bool /*needAni*/) override {}
+
+    void OpenReward(RewardPanelData /*offer*/) override {}
+
+    Vec2 CoinFlyPoint() const override
+    {
+        return UIManager::Instance().GetNode().At("CoinRoot/Bg/FlyCoinPoint").Position();
+    }
+
+    void OnCoinsArrived(const BigInt& /*count*/) override {}
+
+    BattleHud& OpenBattleHud() override { throw Error("There is no battle HUD."); }
+
+    void OpenWin() override {}
+
+    void OpenFail() override {}
+
+    void OpenNewHero(int /*level*/) override {}
+
+    void ShowOfflineNotice(bool /*show*/) override {}
+
+    void OpenAirDrop(bool /*isBig*/) override {}
+
+    void OpenPropShop(PropType /*type*/) override {}
+
+    Vec2 PackageFlyPoint() const override
+    {
+        return UIManager::Instance().GetNode().At("TimePackage/ItemRoot").Position();
+    }
+
+    void OnPackageArrived() override {}
+};
+
+}
+
+void WireScreens()
+{
+    ProvideDefault<ScreenPort, Screens>();
+}
+
+}
