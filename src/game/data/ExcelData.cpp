@@ -38,6 +38,15 @@ void ExcelRowReader::Read(std::string_view column, float& cell) const
     cell = *value;
 }
 
+void ExcelRowReader::Try(std::string_view column, const std::function<void()>& step) const
+{
+    try {
+        step();
+    } catch (const Error& fault) {
+        Refuse(column, fault.what());
+    }
+}
+
 void ExcelRowReader::Refuse(std::string_view column, std::string_view reason) const
 {
     row.Refuse(fmt::format("row {}, column {}: {}", row.items.empty() ? "" : row.items.front().text, column, reason));

@@ -26,6 +26,9 @@ public:
 
     [[noreturn]] void Refuse(std::string_view column, std::string_view reason) const;
 
+    // Lays any Error of the step at this column's door.
+    void Try(std::string_view column, const std::function<void()>& step) const;
+
 private:
     const Data& row;
 };

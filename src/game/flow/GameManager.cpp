@@ -26,7 +26,6 @@
 namespace game {
 namespace {
 
-constexpr Vec3 HeroPosition{-6, 1.5f, 0};
 constexpr Vec2 MapSize{40.96f, 18.2f};
 
 }

@@ -22,6 +22,8 @@ struct LevelConfigExcelItem;
 // Start-up and home are in GameManager.cpp, a level's run in GameManagerLevel.cpp, the props in GameManagerProps.cpp.
 class GameManager final : public MonoSingleton<GameManager> {
 public:
+    static constexpr Vec3 HeroPosition{-6, 1.5f, 0};
+
     // Set on the scene. The three roots stand at the world's origin, so their positions are the world's.
     Ref<CameraRig> virtualCamera;
     Ref<GuardBarRoot> guardBarRoot;
