@@ -2,6 +2,7 @@
 
 #include "engine/core/Strings.h"
 
+#include <libxml/catalog.h>
 #include <libxml/parser.h>
 #include <libxml/uri.h>
 #include <libxml/xinclude.h>
@@ -51,16 +52,24 @@ private:
         auto& watch = *static_cast<ParserWatch*>(self);
         if (error->level < XML_ERR_ERROR || !watch.message.empty())
             return;
-        watch.file = error->file ? Adopt(reinterpret_cast<xmlChar*>(xmlURIUnescapeString(error->file, 0, nullptr))) : "";
+        watch.file =
+            error->file ? Adopt(reinterpret_cast<xmlChar*>(xmlURIUnescapeString(error->file, 0, nullptr))) : "";
         watch.line = error->line;
         watch.message = engine::Split(error->message, '\n').front();
     }
 };
 
+// The system's catalogues are of no use here, and threads that race to open them deadlock.
+void StartLibrary()
+{
+    xmlInitParser();
+    xmlCatalogSetDefaults(XML_CATA_ALLOW_NONE);
+}
+
 XmlDocument Parse(const SourceFile& file)
 {
     static std::once_flag started;
-    std::call_once(started, xmlInitParser);
+    std::call_once(started, StartLibrary);
 
     const std::string text = ReadFile(file.path);
     const std::string url = Adopt(xmlURIEscapeStr(Xml(file.path.c_str()), Xml("/")));
@@ -82,8 +91,12 @@ Data AttributesOf(xmlNode* element, const std::shared_ptr<const std::string>& fi
 {
     Data map{.kind = Data::Kind::Map, .file = file, .line = static_cast<int>(xmlGetLineNo(element))};
     for (const xmlAttr* attribute = element->properties; attribute; attribute = attribute->next)
-        map.items.push_back({Data::Kind::Text, reinterpret_cast<const char*>(attribute->name),
-                             Adopt(xmlGetProp(element, attribute->name)), {}, file, map.line});
+        map.items.push_back({Data::Kind::Text,
+                             reinterpret_cast<const char*>(attribute->name),
+                             Adopt(xmlGetProp(element, attribute->name)),
+                             {},
+                             file,
+                             map.line});
     return map;
 }
 
