@@ -4,7 +4,16 @@
 #include <librsvg/rsvg.h>
 
 #ifdef __SANITIZE_ADDRESS__
-#include <sanitizer/lsan_interface.h>
+// The font system loads on a thread of its own, and keeps its settings for the life of the process.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig";
+}
+
+extern "C" const char* __lsan_default_options()
+{
+    return "print_suppressions=0";
+}
 #endif
 
 namespace content {
@@ -31,10 +40,6 @@ void ThrowIf(GError* error)
 }
 
 struct Rasteriser::Drawing {
-#ifdef __SANITIZE_ADDRESS__
-    // The library and its font system keep tables for the life of the process.
-    __lsan::ScopedDisabler keptTables;
-#endif
     std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> handle{nullptr, g_object_unref};
 };
 
