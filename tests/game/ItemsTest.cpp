@@ -1,4 +1,5 @@
 #include "engine/draw/WorldText.h"
+#include "engine/ui/Canvas.h"
 #include "game/battle/EffectFactory.h"
 #include "game/items/MergeEffect.h"
 #include "game/save/LocalData.h"
@@ -13,7 +14,7 @@ using support::Arena;
 
 struct Items : testing::Test {
     Arena arena;
-    Node& screen = Node::Create("Screen", &support::NodeAt("Interface"));
+    Node& screen = Node::Create("Screen", &Scene::Current().FindAll<Canvas>().front()->GetNode());
 };
 
 TEST_F(Items, OnlyASingleCoinCreditsAndOnlyOnArrival)

@@ -23,7 +23,8 @@ void ParticleAutoRecycle::OnDisable()
     zTarget = nullptr;
 }
 
-void ParticleAutoRecycle::Update()
+// After the rigs have moved, or a flash would lag behind its recoiling gun.
+void ParticleAutoRecycle::LateUpdate()
 {
     Node& effect = GetNode();
     if (posTarget)

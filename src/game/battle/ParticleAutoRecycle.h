@@ -20,7 +20,7 @@ public:
 private:
     void OnCreate() override;
     void OnDisable() override;
-    void Update() override;
+    void LateUpdate() override;
 };
 
 }

@@ -1,3 +1,5 @@
+#include "engine/ui/Canvas.h"
+#include "game/battle/EffectFactory.h"
 #include "game/battle/Hero.h"
 #include "game/battle/Monster.h"
 #include "game/battle/RoleFactory.h"
@@ -31,27 +33,28 @@ Entry Heroes(int first, int last)
     const auto stage = [first, last](TestGame& game) {
         ClearStage();
         for (int level = first; level <= last; ++level) {
-            const int column = (level - first) % 5;
-            const int row = (level - first) / 5;
+            const int column = (level - first) % 3;
+            const int row = (level - first) / 3;
             Hero& hero = RoleFactory::SpawnHero(level, *Arena::Game().heroRoot, true);
-            hero.GetNode().SetLocalPosition(Vec3(-7.2 + 3.4 * column, 5 - 6.9 * row, 0));
+            hero.GetNode().SetLocalPosition(Vec3(-5.6 + 5.6 * column, 5.5 - 7 * row, 0));
             hero.Idle();
         }
         game.Advance(0.3);
     };
-    return {fmt::format("cast-heroes-{}-to-{}", first, last), stage, WithHero(1)};
+    return {fmt::format("cast-heroes-{:02}-to-{:02}", first, last), stage, WithHero(1)};
 }
 
-const Entry heroes[] = {Heroes(1, 10), Heroes(11, 20), Heroes(21, 30)};
+const Entry heroes[] = {Heroes(1, 6), Heroes(7, 12), Heroes(13, 18), Heroes(19, 24), Heroes(25, 30)};
 
 Entry Monsters(std::string name, std::vector<std::string_view> cast, int columns)
 {
     const auto stage = [cast, columns](TestGame& game) {
         ClearStage();
         const double pitch = 17.0 / columns;
+        const double rowPitch = 8.0 / static_cast<double>((std::ssize(cast) - 1) / columns);
         for (int index = 0; index < std::ssize(cast); ++index) {
             const int row = index / columns;
-            const Vec2 at(-8.5 + pitch * (index % columns + 0.5), 6.5 - 1.2 * pitch * row);
+            const Vec2 at(-8.5 + pitch * (index % columns + 0.5), 6.5 - rowPitch * row);
             Arena::Spawn(Arena::Dummy(cast[static_cast<std::size_t>(index)]), at);
         }
         game.Advance(0.3);
@@ -113,6 +116,30 @@ const Entry actions[] = {InAction("single", 1),  InAction("fan", 14),        InA
                          InAction("twin", 19),   InAction("pierce", 20),     InAction("knock-back", 9),
                          InAction("blast", 5),   InAction("beam", 3),        InAction("beam-grand", 28),
                          InAction("air-strike", 8)};
+
+// The crates and the board's effects, each caught twice.
+const Entry flourishes{"action-flourishes",
+                       [](TestGame& game) {
+                           ClearStage();
+                           Node& canvas = Scene::Current().FindAll<Canvas>().front()->GetNode();
+                           const auto spot = [&](float x, float y) -> Node& {
+                               Node& node = Node::Create("Spot", &canvas);
+                               node.SetLocalPosition({x, y, 0});
+                               return node;
+                           };
+                           EffectFactory::SpawnAirDrop(true, spot(-200, 200));
+                           EffectFactory::SpawnAirDrop(false, spot(200, 200));
+                           game.Advance(1);
+                           for (const float y : {-680.0f, -340.0f}) {
+                               EffectFactory::SpawnMergeEffect(Vec3(0), 4, spot(-330, y), 1);
+                               game.Advance(0.05);
+                               EffectFactory::SpawnBuyEffect(Vec3(0), spot(0, y));
+                               EffectFactory::SpawnSaleEffect(spot(240, y).Position(), canvas);
+                               EffectFactory::SpawnCoinFlyText(1200, spot(420, y), 0.3f);
+                               game.Advance(0.11);
+                           }
+                       },
+                       WithHero(1)};
 
 const Entry spoils{"action-spoils",
                    [](TestGame& game) {
