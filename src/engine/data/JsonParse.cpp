@@ -47,7 +47,8 @@ private:
         Json::Members members;
     };
 
-    bool Add(Json value)
+    // Inlined, it makes g++ 12 warn of reading the alternatives that the value does not hold.
+    [[gnu::noinline]] bool Add(Json value)
     {
         if (open.empty())
             root = std::move(value);
