@@ -3,7 +3,10 @@
 #include "engine/draw/Camera.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/effects/ParticleSystem.h"
+#include "engine/rig/RigData.h"
 #include "engine/rig/RigRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "framework/audio/AudioManager.h"
 #include "game/battle/Bullet.h"
 #include "game/battle/Monster.h"
@@ -275,6 +278,16 @@ TEST(Hero, TakenFromThePoolAgainHeIsAsGoodAsNew)
     EXPECT_EQ(rig.Properties().fillPhase, 0);
 }
 
+TEST(Hero, RefusesARigThatLacksOneOfHisClips)
+{
+    const Arena arena;
+    const auto playerOf = [](const Role& role) { return &role.GetNode().GetInChildren<RigRenderer>().Player(); };
+    EXPECT_NO_THROW(Arena::TheHero().Validate());
+
+    playerOf(Arena::TheHero())->SetRig(playerOf(Arena::Spawn(Arena::Dummy(), {0, 0}))->Rig());
+    EXPECT_THROW(Arena::TheHero().Validate(), Error);
+}
+
 TEST(Hero, HisHealBubbleUsesABagAtHomeOrLeadsToTheShop)
 {
     Arena arena;
@@ -288,6 +301,13 @@ TEST(Hero, HisHealBubbleUsesABagAtHomeOrLeadsToTheShop)
     EXPECT_FALSE(hero.tipBubble->ShowBombTip());
 
     const Vec2 bubble = Camera::Main().WorldToScreen(Vec2(icon.Position()));
+    Node& cover = Node::Create("Cover", &Scene::Current().FindAll<Canvas>().front()->GetNode());
+    cover.SetSize(Vec2(3000));
+    cover.Add<Image>().SetTakesTaps(true);
+    arena.TapAt(bubble);
+    EXPECT_EQ(Arena::Asked("OpenPropShop"), 0);
+
+    cover.SetActive(false);
     arena.TapAt(bubble);
     EXPECT_EQ(Arena::Asked("OpenPropShop"), 1);
     EXPECT_TRUE(icon.IsActiveInScene());

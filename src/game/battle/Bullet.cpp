@@ -48,6 +48,9 @@ void Bullet::ParseConfig(const BulletConfigExcelItem& row)
     speed = row.Speed;
     scale = row.Scale;
     GetNode().SetScale(scale);
+    shootEffect = row.ShootEffect;
+    hitEffect = row.HitEffect;
+    hitSound = row.HitSound;
 }
 
 void Bullet::SetProperties(int hitDamage, int penetration, float critChance)
@@ -157,7 +160,6 @@ Vec3 Bullet::LimitHitEffectPos(const BoxCollider& collider) const
 
 void Bullet::PlayHitAudio() const
 {
-    const std::string& hitSound = bulletConfig->HitSound;
     if (hitSound == "hit1")
         AudioManager::Instance().Play(AudioName::击中音效1_AOE爆炸);
     else if (hitSound == "hit2")

@@ -46,6 +46,9 @@ private:
     const BulletConfigExcelItem* bulletConfig = nullptr;
     float speed = 0;
     float scale = 1;
+    std::string_view shootEffect;
+    std::string_view hitEffect;
+    std::string_view hitSound;
 };
 
 }
