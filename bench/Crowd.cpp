@@ -78,7 +78,8 @@ private:
 
     void Fire()
     {
-        Bullet& bullet = *EffectFactory::SpawnBullet(BulletType::玩家子弹, 1, {MuzzleX, Random::Range(0.5f, 7.0f)}, {1, 0}, 0);
+        Bullet& bullet =
+            *EffectFactory::SpawnBullet(BulletType::玩家子弹, 1, {MuzzleX, Random::Range(0.5f, 7.0f)}, {1, 0}, 0);
         bullet.SetProperties(35, 1, 0.1f);
         bullet.GetNode().Get<Body>().velocity = {BulletSpeed, 0};
         shots.push_back({&bullet, bullet.Work()});

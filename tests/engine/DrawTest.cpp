@@ -8,8 +8,8 @@
 #include "engine/host/Screenshot.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
-#include "support/TestEngine.h"
 #include "support/ContentDirectory.h"
+#include "support/TestEngine.h"
 #include "support/Yaml.h"
 
 #include <gtest/gtest.h>

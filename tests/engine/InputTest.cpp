@@ -12,7 +12,10 @@ std::string Watch(support::TestEngine& game, int frames)
     std::string seen;
     for (int frame = 0; frame < frames; ++frame) {
         game.Step();
-        const char state = Input::PointerPressed() ? 'P' : Input::PointerReleased() ? 'R' : Input::PointerHeld() ? 'H' : '-';
+        const char state = Input::PointerPressed()    ? 'P'
+                           : Input::PointerReleased() ? 'R'
+                           : Input::PointerHeld()     ? 'H'
+                                                      : '-';
         seen += fmt::format("{}{} ", state, Input::PointerPosition().x);
     }
     return seen;

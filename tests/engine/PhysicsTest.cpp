@@ -109,7 +109,9 @@ TEST_F(Collisions, ABulletMeetsMonstersWhereAndInTheOrderThatItPassesThem)
     for (const int frameRate : {10, 30, 144}) {
         test.frameRate = frameRate;
         Toucher& bullet = Bullet({0, 0}, {100, 0});
-        bullet.onContact = [&](BoxCollider& other) { EXPECT_NEAR(bullet.X(), other.GetNode().Position().x - 0.6f, 0.001f); };
+        bullet.onContact = [&](BoxCollider& other) {
+            EXPECT_NEAR(bullet.X(), other.GetNode().Position().x - 0.6f, 0.001f);
+        };
         test.Advance(0.5);
         EXPECT_EQ(bullet.Take(), "first second third ");
         EXPECT_NEAR(bullet.X(), 50, 0.01f);

@@ -1,7 +1,7 @@
 #include "engine/draw/TextLayout.h"
 #include "engine/draw/Painter.h"
-#include "support/TestEngine.h"
 #include "support/ContentDirectory.h"
+#include "support/TestEngine.h"
 
 #include <gtest/gtest.h>
 #include <utf8cpp/utf8.h>

@@ -52,9 +52,12 @@ TEST(BrokenContent, OneRunNamesEveryFaultByFileLineAndReasonAndWritesNothing)
 
     for (const Breakage& breakage : Breakages) {
         const std::string place = "content/" + breakage.file + ":" + std::to_string(breakage.line) + ": ";
-        EXPECT_TRUE(std::ranges::any_of(faults, [&](const std::string& fault) {
-            return fault.starts_with(place) && fault.find(breakage.reason) != std::string::npos;
-        })) << place << breakage.reason << "\nis not among " << testing::PrintToString(faults);
+        EXPECT_TRUE(std::ranges::any_of(faults,
+                                        [&](const std::string& fault) {
+                                            return fault.starts_with(place) &&
+                                                   fault.find(breakage.reason) != std::string::npos;
+                                        }))
+            << place << breakage.reason << "\nis not among " << testing::PrintToString(faults);
     }
     EXPECT_EQ(faults.size(), Breakages.size());
     EXPECT_FALSE(std::filesystem::exists(workshop.output));

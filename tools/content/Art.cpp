@@ -94,8 +94,8 @@ std::vector<AssetRecord> CompileSheet(const SourceFile& file, const std::string&
     const Sheet sheet = Sheet::Read(file);
 
     // The file as written counts too, since the records keep its line numbers.
-    const std::string stored =
-        cache.Get({Revision, file.label, name, ReadFile(file.path), sheet.svg}, [&] { return Compile(sheet, name, use); });
+    const std::string stored = cache.Get({Revision, file.label, name, ReadFile(file.path), sheet.svg},
+                                         [&] { return Compile(sheet, name, use); });
 
     std::vector<AssetRecord> records;
     for (engine::BinaryReader reader(stored); reader.Remaining() > 0;)

@@ -91,7 +91,8 @@ void Catalogue::CheckNeeds(const std::string& address, std::vector<std::string>&
 {
     const Item& item = items.at(address);
     if (const auto earlier = std::ranges::find(trail, address); earlier != trail.end())
-        item.record.data.Refuse(fmt::format("needs itself, in a cycle through {}", fmt::join(earlier, trail.end(), ", ")));
+        item.record.data.Refuse(
+            fmt::format("needs itself, in a cycle through {}", fmt::join(earlier, trail.end(), ", ")));
     if (!checked.insert(address).second)
         return;
 

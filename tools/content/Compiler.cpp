@@ -86,7 +86,9 @@ private:
 
         for (std::size_t index = 0; index < files.size(); ++index) {
             const std::string& name = files[index].name;
-            const Home home = use == ArtUse::Samples ? Home::Samples : name.starts_with("Kit/") ? Home::BuiltIn : Home::Game;
+            const Home home = use == ArtUse::Samples     ? Home::Samples
+                              : name.starts_with("Kit/") ? Home::BuiltIn
+                                                         : Home::Game;
             for (AssetRecord& record : sheets[index])
                 Add(std::move(record), files[index].label, home, GameBundle(name, "art", name));
         }

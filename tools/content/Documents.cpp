@@ -122,7 +122,8 @@ private:
 
     Member* Named(const std::string& name)
     {
-        const auto found = std::ranges::find_if(members, [&](const Member& member) { return member.file.name == name; });
+        const auto found =
+            std::ranges::find_if(members, [&](const Member& member) { return member.file.name == name; });
         return found != members.end() ? &*found : nullptr;
     }
 

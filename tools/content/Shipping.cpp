@@ -63,7 +63,8 @@ public:
         const AssetRecord resources = BytesRecord("Resource", ResourceTable());
         const AssetRecord holdings = BytesRecord("Bundle", BundleTable());
         const AssetRecord dependencies = BytesRecord("Dependency", DependencyTable());
-        output.Write(folder / "manifest.ab", std::string(leader) + BundleFile::Pack({&resources, &holdings, &dependencies}));
+        output.Write(folder / "manifest.ab",
+                     std::string(leader) + BundleFile::Pack({&resources, &holdings, &dependencies}));
 
         const AssetRecord manifest = Manifest();
         output.Write(folder / Platform, BundleFile::Pack({&manifest}));

@@ -35,7 +35,8 @@ void RefuseTuneErrors(const std::string& printed, const std::string& label)
     constexpr std::string_view Start = "Error in line-char ";
     for (const std::string& line : engine::Split(printed, '\n'))
         if (line.starts_with(Start))
-            throw engine::ContentError("{}:{}:{}", label, line.substr(Start.size(), line.find('-', Start.size()) - Start.size()),
+            throw engine::ContentError("{}:{}:{}", label,
+                                       line.substr(Start.size(), line.find('-', Start.size()) - Start.size()),
                                        line.substr(line.find(':') + 1));
 }
 
@@ -80,7 +81,8 @@ private:
     {
         for (const std::string& chain : recipe.layers) {
             // A `synth` without a length would go on until the disk is full.
-            Run(fmt::format("sox -R -n -r {} -c 1 -t f32 out.raw {} trim 0 {}", SampleRate, chain, LongestLayerSeconds));
+            Run(fmt::format("sox -R -n -r {} -c 1 -t f32 out.raw {} trim 0 {}", SampleRate, chain,
+                            LongestLayerSeconds));
             const Samples layer = ReadResult();
             if (layer.size() >= LongestLayerSeconds * SampleRate)
                 throw engine::Error("a layer must end within {} seconds", LongestLayerSeconds);

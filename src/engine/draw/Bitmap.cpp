@@ -44,7 +44,9 @@ Bitmap Bitmap::Cropped(int left, int top, int columns, int rows) const
 
 Bitmap Bitmap::Cropped(const Rect& uv) const
 {
-    const auto pixelsIn = [](float share, int side) { return static_cast<int>(std::lround(share * static_cast<float>(side))); };
+    const auto pixelsIn = [](float share, int side) {
+        return static_cast<int>(std::lround(share * static_cast<float>(side)));
+    };
     return Cropped(pixelsIn(uv.min.x, width), pixelsIn(uv.min.y, height), std::max(pixelsIn(uv.Size().x, width), 1),
                    std::max(pixelsIn(uv.Size().y, height), 1));
 }
@@ -59,7 +61,8 @@ Bitmap Bitmap::Halved() const
             const int left = 2 * x;
             const int right = std::min(left + 1, width - 1);
             const auto mean = [&](std::uint8_t Pixel::*channel) {
-                const int sum = upper[left].*channel + upper[right].*channel + lower[left].*channel + lower[right].*channel;
+                const int sum =
+                    upper[left].*channel + upper[right].*channel + lower[left].*channel + lower[right].*channel;
                 return static_cast<std::uint8_t>((sum + 2) / 4);
             };
             half.At(x, y) = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};

@@ -42,7 +42,8 @@ private:
             if (next.height >= Far)
                 continue;
             for (;; --last) {
-                next.lowestFrom = ((next.height - last->height) / (next.foot - last->foot) + next.foot + last->foot) / 2;
+                next.lowestFrom =
+                    ((next.height - last->height) / (next.foot - last->foot) + next.foot + last->foot) / 2;
                 if (next.lowestFrom > last->lowestFrom)
                     break;
             }
@@ -82,7 +83,8 @@ Bitmap DistanceField(const Bitmap& shape, float edgeValue, float slope)
     Bitmap field(shape.width, shape.height);
     for (std::size_t i = 0; i < field.pixels.size(); ++i) {
         const float depth = std::sqrt(toOutside[i]) - std::sqrt(toInside[i]);
-        const auto value = static_cast<std::uint8_t>(std::lround(std::clamp(edgeValue + depth * slope, 0.0f, 1.0f) * 255));
+        const auto value =
+            static_cast<std::uint8_t>(std::lround(std::clamp(edgeValue + depth * slope, 0.0f, 1.0f) * 255));
         field.pixels[i] = {value, value, value, value};
     }
     return field;

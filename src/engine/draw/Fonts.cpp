@@ -36,7 +36,8 @@ int RoundUpToEven(int pixels)
 
 class Typeface {
 public:
-    Typeface(const std::string& path, float extraWeight) : font(TTF_OpenFont(path.c_str(), TraceSize)), weight(extraWeight)
+    Typeface(const std::string& path, float extraWeight)
+        : font(TTF_OpenFont(path.c_str(), TraceSize)), weight(extraWeight)
     {
         if (!font)
             throw FatalError("Cannot open the font {}: {}", path, SDL_GetError());
@@ -93,7 +94,8 @@ private:
         const Metrics m = MetricsOf(code);
         Bitmap traced(m.PictureWidth(), m.PictureHeight());
         if (const Surface line{TTF_RenderGlyph32_Blended(font, code, {255, 255, 255, 255})}) {
-            SDL_Rect ink{std::max(m.left, 0), std::max(TTF_FontAscent(font) - m.top, 0), m.right - m.left, m.top - m.bottom};
+            SDL_Rect ink{std::max(m.left, 0), std::max(TTF_FontAscent(font) - m.top, 0), m.right - m.left,
+                         m.top - m.bottom};
             SDL_Rect place{Margin, Margin, 0, 0};
             SDL_SetSurfaceBlendMode(line.get(), SDL_BLENDMODE_NONE);
             SDL_BlitSurface(line.get(), &ink, ViewAsSurface(traced).get(), &place);

@@ -60,8 +60,8 @@ void ClearTo(Color color)
 
 Viewport Viewport::Letterboxed(int targetWidth, int targetHeight)
 {
-    const float scale = std::min(static_cast<float>(targetWidth) / Screen::Width,
-                                 static_cast<float>(targetHeight) / Screen::Height());
+    const float scale =
+        std::min(static_cast<float>(targetWidth) / Screen::Width, static_cast<float>(targetHeight) / Screen::Height());
     const int width = std::max(static_cast<int>(std::lround(Screen::Width * scale)), 1);
     const int height = std::max(static_cast<int>(std::lround(Screen::Height() * scale)), 1);
     return {(targetWidth - width) / 2, (targetHeight - height) / 2, width, height};

@@ -29,7 +29,8 @@ bool MayBreakBetween(char32_t before, char32_t after)
     constexpr std::u32string_view NeverStartsALine = U" ，。、！？：；）》」』】”’…～,.!?:;)%";
     constexpr std::u32string_view NeverEndsALine = U"（《「『【“‘(";
 
-    if (NeverStartsALine.find(after) != std::u32string_view::npos || NeverEndsALine.find(before) != std::u32string_view::npos)
+    if (NeverStartsALine.find(after) != std::u32string_view::npos ||
+        NeverEndsALine.find(before) != std::u32string_view::npos)
         return false;
     return before == U' ' || before == U'-' || Fonts::IsChinese(before) || Fonts::IsChinese(after);
 }

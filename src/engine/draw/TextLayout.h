@@ -33,8 +33,8 @@ class TextLayout {
 public:
     struct Letter {
         char32_t code = 0;
-        Vec2 pen{0}; // On the baseline.
-        float advance = 0; // In font sizes.
+        Vec2 pen{0};                // On the baseline.
+        float advance = 0;          // In font sizes.
         std::optional<Color> color; // From a tag.
     };
 

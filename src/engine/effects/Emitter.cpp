@@ -119,7 +119,8 @@ void Emitter::DrawParticle(Painter& painter, const Playing& playing, std::int64_
 // A handful of sparks thrown at random would often all go one way, so each gets a sector of its own.
 float Emitter::Heading(std::int64_t number, RandomStream& dice) const
 {
-    const float share = rate > 0 ? dice.Value() : (static_cast<float>(number) + dice.Value()) / static_cast<float>(count);
+    const float share =
+        rate > 0 ? dice.Value() : (static_cast<float>(number) + dice.Value()) / static_cast<float>(count);
     return direction + spread * (share - 0.5f);
 }
 

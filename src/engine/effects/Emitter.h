@@ -18,8 +18,8 @@ struct Playing {
     std::uint64_t seed = 0;
     double age = 0;
     bool loop = false;
-    Pose plane;    // The node's own, in screen units.
-    Pose facing;   // The same without its turn about x.
+    Pose plane;     // The node's own, in screen units.
+    Pose facing;    // The same without its turn about x.
     Vec2 normal{0}; // Where the node's z axis points in the view.
     Color accent;
     Color tint;

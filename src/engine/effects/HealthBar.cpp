@@ -82,7 +82,8 @@ void HealthBar::Draw(Painter& painter)
         return;
 
     // Upright and unscaled, so that it reads the same on an actor that is large or turned round.
-    const Pose pose = Pose::From({GetNode().WorldPose().Apply(Vec2(offset)), 0}, 0, Vec2(1 / Screen::UnitsPerWorldUnit));
+    const Pose pose =
+        Pose::From({GetNode().WorldPose().Apply(Vec2(offset)), 0}, 0, Vec2(1 / Screen::UnitsPerWorldUnit));
     const Rect inner{-size / 2.0f + Inset, size / 2.0f - Inset};
     const auto upTo = [&](float share) {
         // The last point of health still shows, as a dot.

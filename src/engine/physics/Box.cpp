@@ -98,7 +98,8 @@ std::optional<Overlap> Box::Sweep(Vec2 travel, const Box& other, float margin) c
     for (const Vec2 side : {other.up, other.right, up, right}) {
         const Vec2 axis(-side.y, side.x);
         const float slack = margin > 0 ? margin * Length(axis) : 0;
-        if (!Narrow(overlap, Dot(start, axis), Dot(travel, axis), ReachAlong(*this, axis) + ReachAlong(other, axis) + slack))
+        if (!Narrow(overlap, Dot(start, axis), Dot(travel, axis),
+                    ReachAlong(*this, axis) + ReachAlong(other, axis) + slack))
             return std::nullopt;
     }
     return overlap;

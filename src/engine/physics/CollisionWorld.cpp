@@ -241,8 +241,10 @@ void CollisionWorld::FindContacts(const Entry& seeker)
         if (overlap->end >= 1)
             touching.push_back(pair);
         if (!std::ranges::binary_search(touched, pair))
-            begun.push_back({overlap->begin, Length(seeker.box.centre - target.box.centre),
-                             {seeker.collider->slot, seeker.serial}, {target.collider->slot, target.serial}});
+            begun.push_back({overlap->begin,
+                             Length(seeker.box.centre - target.box.centre),
+                             {seeker.collider->slot, seeker.serial},
+                             {target.collider->slot, target.serial}});
     });
 }
 
@@ -274,7 +276,8 @@ void CollisionWorld::Tell(Party party, BoxCollider& other, bool solid) const
         const auto components = entries[party.slot].collider->GetNode().Components();
         if (index == components.size())
             return;
-        if (auto* listener = dynamic_cast<ContactListener*>(components[index].get()); listener && components[index]->IsRunning())
+        if (auto* listener = dynamic_cast<ContactListener*>(components[index].get());
+            listener && components[index]->IsRunning())
             Guarded([&] { solid ? listener->OnCollisionBegin(other) : listener->OnTriggerBegin(other); });
     }
 }

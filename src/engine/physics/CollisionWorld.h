@@ -13,7 +13,6 @@ namespace engine {
 class Body;
 class BoxCollider;
 
-
 // The colliders that are switched on. A step moves them all, then finds their contacts, and only then tells anyone,
 // so that no callback can disturb a search.
 class CollisionWorld {

@@ -6,9 +6,7 @@
 
 namespace framework {
 
-SoundId::SoundId(AudioName name) : text(NameOf(name))
-{
-}
+SoundId::SoundId(AudioName name) : text(NameOf(name)) {}
 
 AudioManager& AudioManager::Instance()
 {
@@ -25,7 +23,8 @@ AudioManager::Sound AudioManager::Play(SoundId sound, Node& parent, float volume
     return Audio::Current().Play(sound.text, {volume, delay, startTime, &parent});
 }
 
-AudioManager::Sound AudioManager::Play(SoundId sound, Vec3 position, Node* parent, float volume, float delay, float startTime)
+AudioManager::Sound AudioManager::Play(SoundId sound, Vec3 position, Node* parent, float volume, float delay,
+                                       float startTime)
 {
     return Audio::Current().Play(sound.text, {volume, delay, startTime, parent, position});
 }
@@ -85,7 +84,8 @@ std::vector<AudioManager::Sound> AudioManager::GetPlayingAudioObjects(SoundId so
     return Audio::Current().PlayingWithId(sound.text, includePaused);
 }
 
-std::vector<AudioManager::Sound> AudioManager::GetPlayingAudioObjectsInCategory(std::string_view category, bool includePaused) const
+std::vector<AudioManager::Sound> AudioManager::GetPlayingAudioObjectsInCategory(std::string_view category,
+                                                                                bool includePaused) const
 {
     return Audio::Current().PlayingInCategory(category, includePaused);
 }
@@ -116,7 +116,8 @@ float AudioManager::GetAudioItemMaxDistance(SoundId sound) const
     return item ? item->maxDistance : 0;
 }
 
-const AudioItem& AudioManager::AddToCategory(const AudioCategory& category, std::shared_ptr<AudioClip> clip, SoundId sound)
+const AudioItem& AudioManager::AddToCategory(const AudioCategory& category, std::shared_ptr<AudioClip> clip,
+                                             SoundId sound)
 {
     return Audio::Current().AddItem(category, {.id = std::string(sound.text), .clip = std::move(clip)});
 }

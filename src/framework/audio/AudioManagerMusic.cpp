@@ -23,7 +23,8 @@ AudioManager::Sound AudioManager::PlayMusic(SoundId sound, Node& parent, float v
     return Music().Play(sound.text, {volume, delay, startTime, &parent});
 }
 
-AudioManager::Sound AudioManager::PlayMusic(SoundId sound, Vec3 position, Node* parent, float volume, float delay, float startTime)
+AudioManager::Sound AudioManager::PlayMusic(SoundId sound, Vec3 position, Node* parent, float volume, float delay,
+                                            float startTime)
 {
     return Music().Play(sound.text, {volume, delay, startTime, parent, position});
 }

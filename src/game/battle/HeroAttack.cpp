@@ -124,7 +124,8 @@ void Hero::FireMuzzles(Vec2 aim)
     for (const Ref<Node>& muzzle : muzzles) {
         const Vec2 start(muzzle->Position());
         const Vec2 end = start - Vec2(muzzles.front()->Position()) + aim;
-        SpawnBullets(BulletType::玩家子弹, bulletPenetrate, start, end, static_cast<float>(bulletNumberV), bulletAngleV);
+        SpawnBullets(BulletType::玩家子弹, bulletPenetrate, start, end, static_cast<float>(bulletNumberV),
+                     bulletAngleV);
         FlashMuzzle(*muzzle, aim);
     }
 }

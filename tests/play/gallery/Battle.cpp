@@ -63,8 +63,8 @@ Entry Monsters(std::string name, std::vector<std::string_view> cast, int columns
 }
 
 const Entry monsters = Monsters("cast-monsters",
-                                {"Bucket", "Broom", "Plunger", "Lamp", "Iron", "Hairdryer", "Safe", "Stockpot", "Kettle",
-                                 "Toaster", "Soap", "Clock", "Soda", "GoldenToilet"},
+                                {"Bucket", "Broom", "Plunger", "Lamp", "Iron", "Hairdryer", "Safe", "Stockpot",
+                                 "Kettle", "Toaster", "Soap", "Clock", "Soda", "GoldenToilet"},
                                 5);
 const Entry bosses = Monsters("cast-bosses", {"Washer", "Fridge", "Armchair", "Stove", "Vacuum"}, 3);
 
@@ -96,8 +96,11 @@ Entry InAction(std::string_view kind, int heroLevel)
 {
     const auto stage = [](TestGame& game) {
         Arena::ClearField();
-        const std::pair<std::string_view, Vec2> crowd[] = {
-            {"Bucket", {4.5, 2}}, {"Broom", {6.5, -1}}, {"Kettle", {5, 6.5}}, {"Safe", {6.5, 3}}, {"Washer", {9.5, 0.5}}};
+        const std::pair<std::string_view, Vec2> crowd[] = {{"Bucket", {4.5, 2}},
+                                                           {"Broom", {6.5, -1}},
+                                                           {"Kettle", {5, 6.5}},
+                                                           {"Safe", {6.5, 3}},
+                                                           {"Washer", {9.5, 0.5}}};
         for (const auto& [name, at] : crowd) {
             MonsterConfigExcelItem row = Arena::Row(name);
             row.HpRatio = 30.0f * static_cast<float>(Arena::TheHero().damage()) /
@@ -112,9 +115,9 @@ Entry InAction(std::string_view kind, int heroLevel)
     return {fmt::format("action-{}", kind), stage, WithHero(heroLevel)};
 }
 
-const Entry actions[] = {InAction("single", 1),  InAction("fan", 14),        InAction("salvo", 13),
-                         InAction("twin", 19),   InAction("pierce", 20),     InAction("knock-back", 9),
-                         InAction("blast", 5),   InAction("beam", 3),        InAction("beam-grand", 28),
+const Entry actions[] = {InAction("single", 1),    InAction("fan", 14),    InAction("salvo", 13),
+                         InAction("twin", 19),     InAction("pierce", 20), InAction("knock-back", 9),
+                         InAction("blast", 5),     InAction("beam", 3),    InAction("beam-grand", 28),
                          InAction("air-strike", 8)};
 
 // The crates and the board's effects, each caught twice.
