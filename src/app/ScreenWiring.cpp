@@ -2,7 +2,10 @@
 #include "framework/ui/UIManager.h"
 #include "game/Ports.h"
 #include "game/save/RewardData.h"
-#include "screens/Prelude.h"
+#include "screens/hud/CoinRoot.h"
+#include "screens/panels/HomePanel.h"
+#include "screens/panels/LoadingPanel.h"
+#include "screens/panels/RewardPanel.h"
 
 namespace app {
 namespace {
@@ -10,18 +13,21 @@ namespace {
 using namespace screens;
 
 class Screens final : public ScreenPort {
-    void OpenLoading() override {}
+    void OpenLoading() override { UIManager::Instance().OpenPanel<LoadingPanel>(); }
 
-    void OpenHome(bool /*needAni*/) override {}
+    void OpenHome(bool needAni) override { UIManager::Instance().OpenPanel<HomePanel>(needAni); }
 
-    void OpenReward(RewardPanelData /*offer*/) override {}
+    void OpenReward(RewardPanelData offer) override { UIManager::Instance().OpenPanel<RewardPanel>(std::move(offer)); }
 
     Vec2 CoinFlyPoint() const override
     {
         return UIManager::Instance().GetNode().At("CoinRoot/Bg/FlyCoinPoint").Position();
     }
 
-    void OnCoinsArrived(const BigInt& /*count*/) override {}
+    void OnCoinsArrived(const BigInt& count) override
+    {
+        UIManager::Instance().GetNode().GetInChildren<CoinRoot>().SpawnCoinFlyText(count);
+    }
 
     BattleHud& OpenBattleHud() override { throw Error("There is no battle HUD."); }
 

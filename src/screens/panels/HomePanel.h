@@ -17,7 +17,7 @@ struct RewardData;
 namespace screens {
 
 // The screen of the idle loop: the merge board, the side buttons, and the way into the next level.
-// Opened with one bool, which is true when the player has never been away.
+// Opened with one bool, which is true to offer no offline earnings. What its buttons open is in HomePanelButtons.cpp.
 class HomePanel final : public PanelBase {
 public:
     Ref<Node> airDropRoot;

@@ -18,6 +18,12 @@ namespace screens {
 // An offer that comes while another is on show waits for its turn in the same dialog, which closes after the last.
 class RewardPanel final : public PanelBase {
 public:
+    // The placement of the offline earnings, whose claim is reported: "triple offline earnings".
+    static constexpr std::string_view OfflineSource = "3倍领取离线收益";
+
+    // The stage gift on offer at the current level, from 1 to 3.
+    static int StageGiftId();
+
     bool HaveReceiveButton() const;
     bool HaveVideoButton() const;
 
@@ -38,7 +44,7 @@ private:
     void ShowFewReward();
 
     void OnVideoPlaySuccess();
-    void Claim(int ratio, std::string_view byVideo);
+    void Claim(bool byVideo);
     void CheckGiftState() const;
     void Advance();
     void SavePendingRewards() const;

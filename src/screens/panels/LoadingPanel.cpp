@@ -1,0 +1,67 @@
+#include "screens/panels/LoadingPanel.h"
+
+#include "engine/scene/Fields.h"
+#include "engine/ui/Image.h"
+#include "framework/audio/AudioManager.h"
+#include "game/flow/GameManager.h"
+#include "game/save/LocalData.h"
+#include "sdk/ads/AdsController.h"
+#include "sdk/analytics/AnalyticsController.h"
+
+namespace screens {
+
+void LoadingPanel::ReadFields(Fields& fields)
+{
+    PanelBase::ReadFields(fields);
+    fields.Need("fillImage", fillImage);
+    fields.Need("logo", logo);
+    fields.Need("progressBar", progressBar);
+    fields.Read("loadingTime", loadingTime);
+}
+
+void LoadingPanel::OnInit()
+{
+    AudioManager& audio = AudioManager::Instance();
+    audio.SetCategoryVolume(AudioManager::EffectCategory, LocalData::GetIsEffectEnable() ? 1 : 0);
+    audio.SetCategoryVolume(AudioManager::BgmCategory, LocalData::GetIsBgmEnable() ? 1 : 0);
+    PanelBase::OnInit();
+}
+
+void LoadingPanel::OnShow(const PanelArgs& para)
+{
+    FitScreen();
+    AudioManager::Instance().PlayMusic(AudioName::首页Bgm);
+    PanelBase::OnShow(para);
+}
+
+// The logo and the bar draw together on a short screen, and apart on a tall one.
+void LoadingPanel::FitScreen()
+{
+    const float shift = (GameConstant::ReferenceHeight - GameConstant::ScreenHeight) * 0.3575f;
+    const float scale = std::min(GameConstant::ScreenHeight / GameConstant::ReferenceHeight, 1.0f);
+
+    logo->SetLocalY(logo->LocalPosition().y - shift);
+    logo->SetScale(scale);
+    progressBar->SetLocalY(progressBar->LocalPosition().y + shift);
+    progressBar->SetScale(scale);
+}
+
+void LoadingPanel::Update()
+{
+    if (!loading)
+        return;
+
+    time = std::min(time + Time::Delta(), loadingTime);
+    loading = time < loadingTime;
+    fillImage->SetFillAmount(time / loadingTime);
+    if (!loading)
+        Complete();
+}
+
+void LoadingPanel::Complete()
+{
+    GameManager::Instance().GoToHome(false);
+    Close();
+}
+
+}

@@ -1,0 +1,84 @@
+#include "screens/panels/RewardItem.h"
+
+#include "engine/scene/Fields.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "framework/pool/PoolManager.h"
+#include "framework/resources/ResourceLoader.h"
+#include "framework/util/NumberUtils.h"
+#include "game/save/RewardController.h"
+
+namespace screens {
+namespace {
+
+// Coins are drawn as a heap when they would buy more than this many tokens.
+constexpr int HeapWorth = 6;
+
+Ref<Sprite> PictureOf(const RewardData& record)
+{
+    if (record.type == RewardType::角色)
+        return ResourceLoader::LoadHeroHeaderByLevel(record.count);
+
+    const bool isHeap = record.type == RewardType::金币 && NumberUtils::ShowStringToBigInteger(record.coinShowString) >
+                                                               RewardController::CoinBase() * HeapWorth;
+    return RewardController::GetRewardSprite(isHeap ? RewardType::大量金币 : record.type);
+}
+
+std::string AmountOf(const RewardData& record)
+{
+    switch (record.type) {
+    case RewardType::金币:
+        return "x" + record.coinShowString;
+    case RewardType::角色:
+        return fmt::format("Lv.{}", record.count);
+    case RewardType::钻石:
+    case RewardType::炸弹:
+    case RewardType::医疗包:
+    case RewardType::能量电池:
+    case RewardType::击退波:
+        return fmt::format("x{}", record.count);
+    default:
+        return {};
+    }
+}
+
+}
+
+void RewardItem::LayOut(Node& parent, const std::vector<RewardData>& records)
+{
+    RecycleAll(parent);
+    for (const RewardData& record : records) {
+        Node& cell = *PoolManager::Spawn(*ResourceLoader::LoadItem("RewardItem"));
+        cell.name = "RewardItem";
+        cell.SetParent(&parent);
+        cell.SetScale(1);
+        cell.Get<RewardItem>().Init(record);
+    }
+}
+
+void RewardItem::RecycleAll(Node& parent)
+{
+    for (const RewardItem* cell : parent.AllInChildren<RewardItem>(Among::All))
+        PoolManager::Despawn(cell->GetNode());
+}
+
+void RewardItem::Depict(const RewardData& record, Image& picture, Text& amount)
+{
+    picture.SetSprite(PictureOf(record));
+    picture.SetNaturalSize();
+    amount.SetText(AmountOf(record));
+}
+
+void RewardItem::Init(const RewardData& record)
+{
+    rewardData = record;
+    Depict(record, *image, *desc);
+}
+
+void RewardItem::ReadFields(Fields& fields)
+{
+    fields.Need("image", image);
+    fields.Need("desc", desc);
+}
+
+}

@@ -1,0 +1,199 @@
+#include "screens/panels/RewardPanel.h"
+
+#include "engine/scene/Fields.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "framework/audio/AudioManager.h"
+#include "framework/ui/Toast.h"
+#include "game/data/Terms.h"
+#include "game/flow/GameManager.h"
+#include "game/save/LocalData.h"
+#include "game/save/RewardController.h"
+#include "screens/panels/DialogMotion.h"
+#include "screens/panels/RewardItem.h"
+#include "sdk/ads/AdsController.h"
+#include "sdk/analytics/AnalyticsController.h"
+
+namespace screens {
+namespace {
+
+constexpr Vec2 SingleFrame{993, 720};
+constexpr int CellsInRow = 4;
+constexpr float RowHeight = 242;
+constexpr float HeightAroundRows = 318;
+
+// For a video that multiplies the rewards by one, two and three.
+constexpr std::array VideoLabels{Terms::Claim, Terms::ClaimDouble, Terms::ClaimTriple};
+
+}
+
+void RewardPanel::ReadFields(Fields& fields)
+{
+    PanelBase::ReadFields(fields);
+    fields.Need("titleText", titleText);
+    fields.Need("singleRewardRoot", singleRewardRoot);
+    fields.Need("singleRewardImage", singleRewardImage);
+    fields.Need("singleRewardLight", singleRewardLight);
+    fields.Need("singleRewardDesc", singleRewardDesc);
+    fields.Need("fewRewardRoot", fewRewardRoot);
+    fields.Need("receiveButton", receiveButton);
+    fields.Need("videoButton", videoButton);
+    fields.Need("closeButton", closeButton);
+}
+
+void RewardPanel::ListHandlers(Handlers& handlers)
+{
+    handlers.Add("OnClickReceiveButton", &RewardPanel::OnClickReceiveButton);
+    handlers.Add("OnClickVideoButton", &RewardPanel::OnClickVideoButton);
+    handlers.Add("OnClickCloseButton", &RewardPanel::OnClickCloseButton);
+}
+
+int RewardPanel::StageGiftId()
+{
+    return std::min(GameManager::Instance().level / 10 + 1, 3);
+}
+
+bool RewardPanel::HaveReceiveButton() const
+{
+    return buttonType != RewardButtonType::广告领取;
+}
+
+bool RewardPanel::HaveVideoButton() const
+{
+    return buttonType != RewardButtonType::领取;
+}
+
+void RewardPanel::OnShow(const PanelArgs& para)
+{
+    offers.push_back(std::any_cast<RewardPanelData>(para.at(0)));
+    SavePendingRewards();
+    if (offers.size() == 1)
+        Present();
+}
+
+// The pending list is settled first, because whoever awaits the closing may open the next dialog from inside it.
+void RewardPanel::OnClose()
+{
+    turn.Renew();
+    RewardItem::RecycleAll(*fewRewardRoot);
+    if (!offers.empty())
+        RewardController::RestoreLostRewardDatas(); // Closed from outside: what was the player's for a tap is paid.
+    PanelBase::OnClose();
+}
+
+// All that is the player's for a tap, on show or waiting, so that the next start pays it should the game stop now.
+void RewardPanel::SavePendingRewards() const
+{
+    std::vector<RewardData> pending;
+    for (const RewardPanelData& offer : offers)
+        if (offer.buttonType != RewardButtonType::广告领取)
+            pending.insert(pending.end(), offer.rewardDatas.begin(), offer.rewardDatas.end());
+
+    if (pending.empty())
+        RewardController::CleanLostRewardDatas();
+    else
+        RewardController::PreSetLostRewardDatas(pending);
+}
+
+void RewardPanel::Present()
+{
+    DialogMotion::Unfold(DialogMotion::Fit(GetNode(), -0.3f), DialogMotion::Snappy);
+
+    const RewardPanelData& offer = offers.front();
+    titleDesc = offer.titleDesc;
+    buttonType = offer.buttonType;
+    videoRewardRatio = offer.videoRewardRatio;
+    source = offer.source;
+    formatRewardDatas = offer.rewardDatas;
+    for (RewardData& record : formatRewardDatas)
+        RewardController::FormatRewardData(record);
+
+    InitUI();
+    AudioManager::Instance().Play(AudioName::展示奖励);
+}
+
+void RewardPanel::InitUI()
+{
+    if (titleDesc.empty())
+        titleDesc = Localization::Translate(Terms::Rewards);
+    titleText->SetText(titleDesc);
+
+    closeButton->SetActive(!HaveReceiveButton());
+    receiveButton->SetActive(HaveReceiveButton());
+    receiveButton->GetInChildren<Text>().SetTerm(Terms::Claim);
+    videoButton->SetActive(HaveVideoButton());
+    if (videoRewardRatio >= 1 && videoRewardRatio <= std::ssize(VideoLabels))
+        videoButton->GetInChildren<Text>().SetTerm(VideoLabels[videoRewardRatio - 1]);
+
+    singleRewardRoot->SetActive(formatRewardDatas.size() == 1);
+    fewRewardRoot->SetActive(formatRewardDatas.size() > 1);
+    if (formatRewardDatas.size() == 1)
+        ShowSingleReward();
+    else if (formatRewardDatas.size() > 1)
+        ShowFewReward();
+}
+
+void RewardPanel::ShowSingleReward()
+{
+    GetNode().At("Bg").SetSize(SingleFrame);
+    DialogMotion::TurnLight(*singleRewardLight, Clock::Unscaled);
+
+    const RewardData& record = formatRewardDatas.front();
+    RewardItem::Depict(record, *singleRewardImage, *singleRewardDesc);
+    singleRewardImage->GetNode().SetScale(record.type == RewardType::角色 ? 1.3f : 1.4f);
+}
+
+void RewardPanel::ShowFewReward()
+{
+    const auto rows = (std::ssize(formatRewardDatas) + CellsInRow - 1) / CellsInRow;
+    GetNode().At("Bg").SetSize({SingleFrame.x, static_cast<float>(rows) * RowHeight + HeightAroundRows});
+    RewardItem::LayOut(*fewRewardRoot, formatRewardDatas);
+}
+
+void RewardPanel::OnClickReceiveButton()
+{
+    Claim(false);
+    Advance();
+}
+
+void RewardPanel::OnClickVideoButton() {}
+
+void RewardPanel::OnVideoPlaySuccess()
+{
+    Claim(true);
+    CheckGiftState();
+    Advance();
+}
+
+void RewardPanel::OnClickCloseButton()
+{
+    Advance();
+}
+
+void RewardPanel::Claim(bool byVideo)
+{
+    RewardController::GetReward(formatRewardDatas, byVideo ? videoRewardRatio : 1);
+    ToastManager::ShowToast(Localization::Translate(Terms::RewardReceived));
+}
+
+void RewardPanel::CheckGiftState() const
+{
+    if (titleDesc == Localization::Translate(Terms::StarterGift) ||
+        titleDesc == Localization::Translate(Terms::StageGift))
+        LocalData::SetRewardPackState(StageGiftId(), 1);
+}
+
+// The offer on show has been taken or turned down.
+void RewardPanel::Advance()
+{
+    turn.Renew();
+    offers.pop_front();
+    SavePendingRewards();
+    if (offers.empty())
+        Close();
+    else
+        Present();
+}
+
+}
