@@ -2,6 +2,10 @@
 
 #include "sdk/Prelude.h"
 
+namespace engine {
+class GameThread;
+}
+
 namespace sdk {
 
 class AdsPlatformBase;
@@ -13,6 +17,10 @@ public:
 
     // Installs the first adapter it is given, and lets it load its ads.
     static void InitAds(std::unique_ptr<AdsPlatformBase> adsCommon);
+
+    // Null before Init. Dropping the adapter silences the network's thread.
+    static AdsPlatformBase* AdsInstance();
+    static void SetAdsInstance(std::unique_ptr<AdsPlatformBase> value);
 
     // The callback runs in a later frame, once the video was watched to its end or if ads are off, and otherwise never.
     // The player is told when there is no video.
@@ -35,9 +43,12 @@ public:
     // The ad network's code for the top centre.
     static constexpr int GetBannerPosition() { return 1; }
 
-    // How the adapter ends a request. The work follows early in the next frame.
+    // How the adapter ends a request, on any thread. The work follows early in the next frame.
     static void OnCloseRewardAd(bool haveReward);
     static void OnCloseInsertAd();
+    static void OnInsertAdFailed();
+
+    static const GameThread& MainThreadSyncContext();
 };
 
 }
