@@ -18,14 +18,16 @@ void RegisterComponents()
     RegisterScreenComponents();
 }
 
-void Launch(Flavour /*flavour*/)
+void Launch(Flavour flavour)
 {
     RegisterComponents();
     WireTables();
+    WireSdk();
     WireScreens();
 
     game::GameConstant::SetDefaultValue();
-    engine::Scene::Current().Load(engine::Assets::Need<engine::Template>("Scenes/Start"));
+    const char* scene = flavour == Flavour::Debug ? "Scenes/DebugStart" : "Scenes/Start";
+    engine::Scene::Current().Load(engine::Assets::Need<engine::Template>(scene));
 }
 
 }

@@ -20,7 +20,8 @@ std::size_t Index(AdKind kind)
 
 Node& Create(std::string_view name)
 {
-    Node& node = Assets::Need<Template>(name).Instantiate();
+    Node& node = Assets::Need<Template>(fmt::format("Ads/{}", name)).Instantiate();
+    node.name = name;
     node.survivesSceneLoads = true;
     return node;
 }
@@ -88,7 +89,7 @@ void HouseAds::Show(AdKind kind, std::string_view adUnitId, std::string_view /*s
 
 void HouseAds::ShowCard(AdKind kind)
 {
-    card = &Create(kind == AdKind::RewardedVideo ? "Ads/VideoCard" : "Ads/InterstitialCard").Get<AdCard>();
+    card = &Create(kind == AdKind::RewardedVideo ? "VideoCard" : "InterstitialCard").Get<AdCard>();
     Notify(kind, Impression);
     card->Play({this, [this, kind](bool isRewarded) {
                     card = nullptr;
@@ -104,7 +105,7 @@ void HouseAds::ShowBanner()
         return banner->SetActive(true);
 
     const AdOptions& options = units[Index(AdKind::Banner)].options;
-    banner = &Create("Ads/AdBanner");
+    banner = &Create("AdBanner");
     banner->At("Strip").SetSize(UnitsPerPoint * Vec2(options.width, options.height));
     Notify(AdKind::Banner, Impression);
 }
