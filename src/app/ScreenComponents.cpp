@@ -3,13 +3,28 @@
 #include "screens/hud/CoinRoot.h"
 #include "screens/hud/DiamondRoot.h"
 #include "screens/hud/FitMergeBg.h"
+#include "screens/hud/FitScreen.h"
 #include "screens/hud/FitShortScreen.h"
 #include "screens/hud/SpeedUpButton.h"
 #include "screens/hud/TaskRedPoint.h"
+#include "screens/hud/TimePackage.h"
+#include "screens/hud/TmpClickText.h"
+#include "screens/panels/AirDropPanel.h"
+#include "screens/panels/FeedBackPanel.h"
 #include "screens/panels/HomePanel.h"
 #include "screens/panels/LoadingPanel.h"
+#include "screens/panels/PraisePanels.h"
 #include "screens/panels/RewardItem.h"
 #include "screens/panels/RewardPanel.h"
+#include "screens/panels/SettingsPanel.h"
+#include "screens/panels/ShopItems.h"
+#include "screens/panels/ShopPanel.h"
+#include "screens/panels/SpeedUpPanel.h"
+#include "screens/panels/TaskItem.h"
+#include "screens/panels/TaskPanel.h"
+#include "screens/testing/GMPanel.h"
+#include "screens/testing/SDKDebugManager.h"
+#include "screens/testing/TestScreens.h"
 
 namespace app {
 
@@ -27,6 +42,26 @@ void RegisterScreenComponents()
     ComponentRegistry::Add<LoadingPanel>();
     ComponentRegistry::Add<RewardItem>();
     ComponentRegistry::Add<RewardPanel>();
+    ComponentRegistry::Add<ShopPanel>();
+    ComponentRegistry::Add<ShopRoleItem>();
+    ComponentRegistry::Add<ShopPropItem>();
+    ComponentRegistry::Add<BigAirDropPanel>();
+    ComponentRegistry::Add<SmallAirDropPanel>();
+    ComponentRegistry::Add<TimePackage>();
+    ComponentRegistry::Add<SettingsPanel>();
+    ComponentRegistry::Add<SpeedUpPanel>();
+    ComponentRegistry::Add<TaskPanel>();
+    ComponentRegistry::Add<TaskItem>();
+    ComponentRegistry::Add<AndroidPraisePanel>();
+    ComponentRegistry::Add<IosPraisePanel>();
+    ComponentRegistry::Add<FeedBackPanel>();
+    ComponentRegistry::Add<GMPanel>();
+    ComponentRegistry::Add<SDKDebugPanel>();
+    ComponentRegistry::Add<SDKDebugManager>();
+    ComponentRegistry::Add<TestBanner>();
+    ComponentRegistry::Add<TestInsertAdPanel>();
+    ComponentRegistry::Add<FitScreen>();
+    ComponentRegistry::Add<TmpClickText>();
 }
 
 }

@@ -3,9 +3,12 @@
 #include "game/Ports.h"
 #include "game/save/RewardData.h"
 #include "screens/hud/CoinRoot.h"
+#include "screens/hud/TimePackage.h"
+#include "screens/panels/AirDropPanel.h"
 #include "screens/panels/HomePanel.h"
 #include "screens/panels/LoadingPanel.h"
 #include "screens/panels/RewardPanel.h"
+#include "screens/panels/ShopPanel.h"
 
 namespace app {
 namespace {
@@ -39,16 +42,25 @@ class Screens final : public ScreenPort {
 
     void ShowOfflineNotice(bool /*show*/) override {}
 
-    void OpenAirDrop(bool /*isBig*/) override {}
+    void OpenAirDrop(bool isBig) override
+    {
+        if (isBig)
+            UIManager::Instance().OpenPanel<BigAirDropPanel>();
+        else
+            UIManager::Instance().OpenPanel<SmallAirDropPanel>();
+    }
 
-    void OpenPropShop(PropType /*type*/) override {}
+    void OpenPropShop(PropType type) override
+    {
+        UIManager::Instance().OpenPanel<ShopPanel>(ShopPage::道具页).SetGuideProp(type);
+    }
 
     Vec2 PackageFlyPoint() const override
     {
         return UIManager::Instance().GetNode().At("TimePackage/ItemRoot").Position();
     }
 
-    void OnPackageArrived() override {}
+    void OnPackageArrived() override { TimePackage::Instance().AddCount(); }
 };
 
 }

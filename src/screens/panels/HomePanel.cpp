@@ -133,10 +133,16 @@ Task<bool> HomePanel::CheckOffLineTime(bool isOnline)
 
 Task<bool> HomePanel::CheckShowPraise()
 {
-    if (GameManager::Instance().level < FirstRatingLevel)
+    if (GameManager::Instance().level < FirstRatingLevel || SDKLocalData::IsPraised())
         co_return false;
+    if (SDKLocalData::IsNatureUser()) {
+        NativeController::OpenReview();
+        co_return true;
+    }
 
-    co_return false;
+    AndroidPraisePanel& prompt = UIManager::Instance().OpenPanel<AndroidPraisePanel>();
+    const bool result = co_await prompt.IsClosed();
+    co_return result;
 }
 
 void HomePanel::CheckShowGuider() {}

@@ -40,15 +40,33 @@ void HomePanel::OnClickStartButton()
     StartGame();
 }
 
-void HomePanel::OnClickShopButton() {}
+void HomePanel::OnClickShopButton()
+{
+    UIManager::Instance().OpenPanel<ShopPanel>(ShopPage::角色页);
+}
 
-void HomePanel::OnClickSpeedUpButton() {}
+void HomePanel::OnClickSpeedUpButton()
+{
+    UIManager::Instance().OpenPanel<SpeedUpPanel>();
+}
 
-void HomePanel::OnClickTaskButton() {}
+void HomePanel::OnClickTaskButton()
+{
+    AnalyticsController::UploadClickHomeButtonEvent("任务"); // Tasks.
+    UIManager::Instance().OpenPanel<TaskPanel>();
+}
 
-void HomePanel::OnClickSettingsPanel() {}
+void HomePanel::OnClickSettingsPanel()
+{
+    AnalyticsController::UploadClickHomeButtonEvent("设置"); // Settings.
+    UIManager::Instance().OpenPanel<SettingsPanel>();
+}
 
-void HomePanel::OnClickLevelText() {}
+void HomePanel::OnClickLevelText()
+{
+    if (GameConfig::Instance().runMode == RunMode::Debug)
+        UIManager::Instance().OpenPanel<GMPanel>();
+}
 
 void HomePanel::CheckShowGift()
 {

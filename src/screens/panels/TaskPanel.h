@@ -15,7 +15,6 @@ private:
     void OnClose() override;
 
     void FitScreen();
-    void RecycleRows();
 
     Ref<Node> content;
 };

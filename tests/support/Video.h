@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/ui/Text.h"
+#include "game/data/Terms.h"
+#include "support/TestGame.h"
+
+namespace support {
+
+// Taps a button that costs a video, and sits through that until its reward has been handed over.
+void WatchVideo(TestGame& game, std::string_view buttonPath);
+
+// Whether a toast with that term's text is on the screen.
+bool IsToasting(std::string_view term);
+
+}
