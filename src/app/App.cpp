@@ -24,6 +24,7 @@ void Launch(Flavour flavour)
     WireTables();
     WireSdk();
     WireScreens();
+    WireTutorial();
 
     game::GameConstant::SetDefaultValue();
     const char* scene = flavour == Flavour::Debug ? "Scenes/DebugStart" : "Scenes/Start";

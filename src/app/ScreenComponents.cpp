@@ -25,6 +25,20 @@
 #include "screens/testing/GMPanel.h"
 #include "screens/testing/SDKDebugManager.h"
 #include "screens/testing/TestScreens.h"
+#include "screens/guide/BattleGuiders.h"
+#include "screens/guide/HomeGuiders.h"
+#include "screens/guide/ShootStayGuider.h"
+#include "screens/hud/GameBannerRoot.h"
+#include "screens/hud/LevelProgressBar.h"
+#include "screens/hud/Prop.h"
+#include "screens/hud/ShootButton.h"
+#include "screens/panels/FailPanel.h"
+#include "screens/panels/GamePanel.h"
+#include "screens/panels/LimitPanels.h"
+#include "screens/panels/LowLevelPanel.h"
+#include "screens/panels/NewMergePanel.h"
+#include "screens/panels/UnlinePanel.h"
+#include "screens/panels/WinPanel.h"
 
 namespace app {
 
@@ -62,6 +76,29 @@ void RegisterScreenComponents()
     ComponentRegistry::Add<TestInsertAdPanel>();
     ComponentRegistry::Add<FitScreen>();
     ComponentRegistry::Add<TmpClickText>();
+
+    ComponentRegistry::Add<GamePanel>();
+    ComponentRegistry::Add<LevelProgressBar>();
+    ComponentRegistry::Add<GameBannerRoot>();
+    ComponentRegistry::Add<GameBanner>();
+    ComponentRegistry::Add<ShootButton>();
+    ComponentRegistry::Add<Prop>();
+    ComponentRegistry::Add<WinPanel>();
+    ComponentRegistry::Add<FailPanel>();
+
+    ComponentRegistry::Add<NewMergePanel>();
+    ComponentRegistry::Add<LowLevelPanel>();
+    ComponentRegistry::Add<LevelLimitPanel>();
+    ComponentRegistry::Add<MergeLimitPanel>();
+    ComponentRegistry::Add<UnlinePanel>();
+
+    ComponentRegistry::Add<FirstStartGuider>();
+    ComponentRegistry::Add<SecondStartGuider>();
+    ComponentRegistry::Add<BuyButtonGuider>();
+    ComponentRegistry::Add<MergeGuider>();
+    ComponentRegistry::Add<ShootButtonGuider>();
+    ComponentRegistry::Add<BombPropGuider>();
+    ComponentRegistry::Add<ShootStayGuider>();
 }
 
 }

@@ -9,6 +9,11 @@
 #include "screens/panels/LoadingPanel.h"
 #include "screens/panels/RewardPanel.h"
 #include "screens/panels/ShopPanel.h"
+#include "screens/panels/FailPanel.h"
+#include "screens/panels/GamePanel.h"
+#include "screens/panels/NewMergePanel.h"
+#include "screens/panels/UnlinePanel.h"
+#include "screens/panels/WinPanel.h"
 
 namespace app {
 namespace {
@@ -32,15 +37,22 @@ class Screens final : public ScreenPort {
         UIManager::Instance().GetNode().GetInChildren<CoinRoot>().SpawnCoinFlyText(count);
     }
 
-    BattleHud& OpenBattleHud() override { throw Error("There is no battle HUD."); }
+    BattleHud& OpenBattleHud() override { return UIManager::Instance().OpenPanel<GamePanel>(); }
 
-    void OpenWin() override {}
+    void OpenWin() override { UIManager::Instance().OpenPanel<WinPanel>(); }
 
-    void OpenFail() override {}
+    void OpenFail() override { UIManager::Instance().OpenPanel<FailPanel>(); }
 
-    void OpenNewHero(int /*level*/) override {}
+    void OpenNewHero(int level) override { UIManager::Instance().OpenPanel<NewMergePanel>(level); }
 
-    void ShowOfflineNotice(bool /*show*/) override {}
+    void ShowOfflineNotice(bool show) override
+    {
+        UIManager& panels = UIManager::Instance();
+        if (!show)
+            panels.ClosePanel<UnlinePanel>();
+        else if (!panels.IsPanelShowing<UnlinePanel>())
+            panels.OpenPanel<UnlinePanel>();
+    }
 
     void OpenAirDrop(bool isBig) override
     {

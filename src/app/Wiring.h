@@ -6,5 +6,6 @@ namespace app {
 void WireTables();
 void WireSdk();
 void WireScreens();
+void WireTutorial();
 
 }

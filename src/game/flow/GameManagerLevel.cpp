@@ -75,7 +75,10 @@ Task<> GameManager::NextWave()
     StartSpawnWaveMonsters();
     co_await CameraMove();
 
-    if (level > 1 || currentWave >= WaveThatUnlocksProps || Service<TutorialPort>().IsBombStepDone())
+    // A last shot may have felled the hero during the walk. His revive frees the props then.
+    const bool arePropsDue =
+        level > 1 || currentWave >= WaveThatUnlocksProps || Service<TutorialPort>().IsBombStepDone();
+    if (arePropsDue && player->IsAlive())
         EventCenter::Broadcast(GameEvent::可用道具);
     SetShootButtonEnable(true);
 }

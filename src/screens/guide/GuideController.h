@@ -31,7 +31,8 @@ public:
     static int GetGuideState(GuideType type);
     static void SetGuideCompleted(GuideType type);
 
-    // Null when the step is done, or is already on show.
+    // Null when the step is done. One that is already there is not made again, and one that finds another step on its
+    // screen waits for its turn.
     static Guider* ShowGuide(GuideType type, Node& parent);
 
     // The steps at home, by the level that comes next. The parent is the home screen.

@@ -1,3 +1,4 @@
+#include "screens/guide/GuideController.h"
 #include "screens/panels/HomePanel.h"
 
 #include "engine/audio/AudioObject.h"
@@ -145,7 +146,21 @@ Task<bool> HomePanel::CheckShowPraise()
     co_return result;
 }
 
-void HomePanel::CheckShowGuider() {}
+void HomePanel::CheckShowGuider()
+{
+    switch (GameManager::Instance().level) {
+    case 1:
+        return GuideController::ShowLevel1Guide(GetNode());
+    case 2:
+        return GuideController::ShowLevel2Guide(GetNode());
+    case 3:
+        return GuideController::ShowLevel3Guide();
+    case 4:
+        return GuideController::ShowLevel4Guide();
+    default:
+        return;
+    }
+}
 
 void HomePanel::SetTimeOutCheckAirDrop()
 {

@@ -20,6 +20,7 @@ namespace screens {
 namespace {
 
 constexpr int FirstGiftLevel = 4;
+constexpr int LastWarnedLevel = 5;
 
 }
 
