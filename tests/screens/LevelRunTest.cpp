@@ -5,8 +5,9 @@
 #include "game/save/LocalData.h"
 #include "screens/hud/ShootButton.h"
 #include "screens/panels/GamePanel.h"
+#include "support/Ear.h"
 #include "support/Level.h"
-#include "support/Witness.h"
+#include "support/SentEvents.h"
 
 #include <gtest/gtest.h>
 
@@ -68,7 +69,7 @@ TEST_P(AtFrameRate, AStrongHeroWinsALevel)
 TEST_P(AtFrameRate, AWeakHeroFallsAndIsRevivedIntoTheSameWave)
 {
     GameAtHome game{Save{}.Level(20).Hero(1), {.frameRate = GetParam()}};
-    const Witness witness;
+    const Ear ear;
     StartLevel(game);
     game.Advance(1);
     Fight(game);
@@ -81,8 +82,8 @@ TEST_P(AtFrameRate, AWeakHeroFallsAndIsRevivedIntoTheSameWave)
     EXPECT_EQ(Flow().state, GameState::战斗);
     EXPECT_EQ(Flow().currentWave, wave);
     EXPECT_EQ(Flow().player->health, Flow().player->maxHp());
-    EXPECT_EQ(witness.Heard("击退波"), 1);
-    EXPECT_EQ(witness.Reported("game_revive"), 1);
+    EXPECT_EQ(ear.Heard("击退波"), 1);
+    EXPECT_EQ(SentEvents::Named("game_revive").size(), 1u);
     EXPECT_TRUE(Flow().OpenHud()->CanUseProp(PropType::炸弹));
     WinLevel(game);
 }

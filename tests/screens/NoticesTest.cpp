@@ -66,8 +66,10 @@ TEST(OfflineNotice, ComesAndGoesWithTheNetworkAndIsInNobodysWay)
     EXPECT_FALSE(Pointer::HitAt(strip.Center()));
     for (const Node* control : game.TappableControls()) {
         const Rect rect = control->WorldRect();
-        const Vec2 shared = glm::min(rect.max, strip.max) - glm::max(rect.min, strip.min);
-        EXPECT_FALSE(shared.x > 0 && shared.y > 0) << control->Path();
+        const auto overlaps = [&](int axis) {
+            return rect.min[axis] < strip.max[axis] && strip.min[axis] < rect.max[axis];
+        };
+        EXPECT_FALSE(overlaps(0) && overlaps(1)) << control->Path();
     }
     StartLevel(game);
 

@@ -1,8 +1,9 @@
-#include "device/desktop/HouseAds.h"
 #include "game/battle/Hero.h"
 #include "game/save/LocalData.h"
+#include "support/Ads.h"
+#include "support/Ear.h"
 #include "support/Level.h"
-#include "support/Witness.h"
+#include "support/SentEvents.h"
 
 #include <gtest/gtest.h>
 
@@ -25,9 +26,9 @@ void Lose(TestGame& game)
     LoseLevel(game);
 }
 
-void RunOutOfAds()
+std::string ReportedReward()
 {
-    dynamic_cast<device::HouseAds&>(Service<device::AdNetwork>()).behaviour.isEmpty = true;
+    return *SentEvents::Last("activity_reward")["activity_param3"].AsString();
 }
 
 BigInt PropsOwned()
@@ -52,7 +53,6 @@ TEST(WinScreen, EachRewardIsPaidAfterItsVideoAndLeadsHome)
     };
     for (const auto& [card, reportedAs, owned, atLeast] : cases) {
         GameAtHome game{Save{}.Level(6)};
-        const Witness witness;
         Win(game);
         game.Advance(3);
         const BigInt before = owned();
@@ -64,16 +64,15 @@ TEST(WinScreen, EachRewardIsPaidAfterItsVideoAndLeadsHome)
         EXPECT_GE(owned() - before, atLeast) << card;
         EXPECT_FALSE(FindNode("WinPanel"));
         EXPECT_EQ(TextAt("HomePanel/LevelText"), "Level 7");
-        EXPECT_EQ(witness.Reported("activity_reward", reportedAs), 1);
-        EXPECT_EQ(witness.Reported("video_show", "3选1奖励"), 3);
+        EXPECT_EQ(ReportedReward(), reportedAs);
+        EXPECT_EQ(SentEvents::Named("video_show").size(), 3u);
     }
 }
 
 TEST(WinScreen, SavesTheLevelAtOnceAndCanBeSkippedAfterASecondEvenWithoutAds)
 {
     GameAtHome game{Save{}.Level(6).Diamonds(0)};
-    const Witness witness;
-    RunOutOfAds();
+    Ads().isEmpty = true;
     Win(game);
     EXPECT_EQ(LocalData::GameLevel(), 7);
     EXPECT_EQ(TextAt("WinPanel/LevelText"), "Level 6");
@@ -85,7 +84,7 @@ TEST(WinScreen, SavesTheLevelAtOnceAndCanBeSkippedAfterASecondEvenWithoutAds)
 
     EXPECT_EQ(Flow().state, GameState::合成);
     EXPECT_EQ(LocalData::DiamondCount(), 0);
-    EXPECT_EQ(witness.Reported("activity_reward", "无"), 1);
+    EXPECT_EQ(ReportedReward(), "无");
 }
 
 TEST(WinScreen, StaysBehindADialogThatWasOpenBeforeIt)
@@ -107,7 +106,7 @@ TEST(WinScreen, TheLastLevelIsCelebratedOnce)
     GameAtHome game;
     LocalData::SetGameLevel(GameConstant::MaxGameLevel);
     Flow().GoToHome();
-    RunOutOfAds();
+    Ads().isEmpty = true;
 
     Win(game);
     game.TapWhenReady("WinPanel/SkipButton");
@@ -123,21 +122,21 @@ TEST(WinScreen, TheLastLevelIsCelebratedOnce)
 TEST(FailScreen, CountsDownAndThenOnlyLeadsHomeWithAHurtHero)
 {
     GameAtHome game{Save{}.Level(2).Hero(2), {.frameRate = 16}};
-    const Witness witness;
+    const Ear ear;
     Lose(game);
     game.Advance(3.5);
     EXPECT_EQ(TextAt("FailPanel/CountDown"), "0");
     EXPECT_FALSE(FindNode("FailPanel/SkipButton"));
     game.Advance(2);
     EXPECT_FALSE(FindNode("FailPanel/ReviveButton"));
-    EXPECT_EQ(witness.Heard("倒计时"), 4);
-    EXPECT_EQ(witness.Heard("失败界面"), 1);
+    EXPECT_EQ(ear.Heard("倒计时"), 4);
+    EXPECT_EQ(ear.Heard("失败界面"), 1);
 
     game.Tap("FailPanel/SkipButton");
 
     EXPECT_EQ(TextAt("HomePanel/LevelText"), "Level 2");
     EXPECT_NEAR(Flow().player->health, 0.3 * Flow().player->maxHp(), 1.01);
-    EXPECT_EQ(witness.Reported("game_fail"), 1);
+    EXPECT_EQ(SentEvents::Named("game_fail").size(), 1u);
 }
 
 TEST(ResultScreens, SkipsAskForInterstitialsAtTheGroupsPace)
@@ -149,10 +148,10 @@ TEST(ResultScreens, SkipsAskForInterstitialsAtTheGroupsPace)
         for (const bool wins : {true, true, false, true, false}) {
             wins ? Win(game) : Lose(game);
             game.TapWhenReady("SkipButton");
-            const bool hasAd = game.TryAdvanceUntil([] { return FindNode("Interstitial") != nullptr; }, 1);
+            const bool hasAd = game.TryAdvanceUntil(IsAdShowing, 1);
             shown += hasAd ? 'x' : '-';
             if (hasAd)
-                game.TapWhenReady("Interstitial/CloseButton", 30);
+                CloseInterstitial(game);
         }
         EXPECT_EQ(shown, expected) << group;
     }

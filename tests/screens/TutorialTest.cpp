@@ -3,7 +3,7 @@
 #include "game/save/LocalData.h"
 #include "screens/guide/Guider.h"
 #include "support/Level.h"
-#include "support/Witness.h"
+#include "support/SentEvents.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +47,7 @@ void Obey(TestGame& game)
     if (FindNode("MergeGuider"))
         return game.Drag(Slot(0), Slot(1));
 
-    for (const char* control : {"RewardPanel/ReceiveButton", "NewMergePanel/CloseButton", "Interstitial/CloseButton",
+    for (const char* control : {"RewardPanel/ReceiveButton", "NewMergePanel/CloseButton", "CloseAd",
                                 "LowLevelPanel/FightButton", "WinPanel/SkipButton", "FailPanel/SkipButton"})
         if (game.CanTap(control))
             return game.Tap(control);
@@ -117,10 +117,10 @@ Save BeforeLevel2()
 TEST(Tutorial, NoBoardLeavesTheMergeStepStuck)
 {
     const Save saves[] = {
-        BeforeLevel2().Board({0, 0, 0, 0, 0, 1}),                // The token was moved,
-        BeforeLevel2().Board({}),                                // or sold,
-        BeforeLevel2().Board({0, 2}).Hero(2),                    // or merged already.
-        BeforeLevel2().Board(std::vector(12, 1)),                // The board is full,
+        BeforeLevel2().Board({0, 0, 0, 0, 0, 1}),                   // The token was moved,
+        BeforeLevel2().Board({}),                                   // or sold,
+        BeforeLevel2().Board({0, 2}).Hero(2),                       // or merged already.
+        BeforeLevel2().Board(std::vector(12, 1)),                   // The board is full,
         BeforeLevel2().Board({1, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}), // and unevenly so.
         BeforeLevel2().Coins("0"),
     };
@@ -141,7 +141,6 @@ TEST(Tutorial, NoBoardLeavesTheMergeStepStuck)
 TEST(Tutorial, ShowingHomeAgainRepeatsNoStep)
 {
     GameAtHome game{BeforeLevel2()};
-    const Witness witness;
     const int bags = LocalData::GetPropCount(PropType::医疗包);
 
     while (Flow().state == GameState::合成 && Time::Now() < 30) {
@@ -151,7 +150,7 @@ TEST(Tutorial, ShowingHomeAgainRepeatsNoStep)
         Obey(game);
     }
 
-    EXPECT_EQ(witness.Reported("activity_complete", "guide"), 4);
+    EXPECT_EQ(SentEvents::Named("activity_complete").size(), 4u);
     EXPECT_EQ(LocalData::GetPropCount(PropType::医疗包), bags + 1);
 }
 
