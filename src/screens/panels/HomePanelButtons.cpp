@@ -38,7 +38,11 @@ void HomePanel::ListHandlers(Handlers& handlers)
 
 void HomePanel::OnClickStartButton()
 {
-    StartGame();
+    const int level = GameManager::Instance().level;
+    if (level <= LastWarnedLevel && LocalData::MergeLevel() < level)
+        UIManager::Instance().OpenPanel<LowLevelPanel>();
+    else
+        StartGame();
 }
 
 void HomePanel::OnClickShopButton()
