@@ -50,7 +50,7 @@ private:
     void GuideStart() override;
 };
 
-// Asks for a merge of the first two slots, for as long as those hold the two first-level heroes that it is about.
+// Asks for a merge of the first two slots, for as long as both hold a first-level hero.
 class MergeGuider final : public Guider {
 public:
     MergeGuider() : Guider(GuideType::合成角色) {}

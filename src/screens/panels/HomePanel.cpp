@@ -1,5 +1,6 @@
-#include "screens/guide/GuideController.h"
 #include "screens/panels/HomePanel.h"
+#include "screens/guide/GuideController.h"
+#include "screens/hud/LevelLabel.h"
 
 #include "engine/audio/AudioObject.h"
 #include "engine/core/Random.h"
@@ -21,6 +22,7 @@
 #include "game/merge/MergeRoot.h"
 #include "game/save/LocalData.h"
 #include "screens/guide/GuideController.h"
+#include "screens/hud/LevelLabel.h"
 #include "screens/panels/PraisePanels.h"
 #include "screens/panels/RewardPanel.h"
 #include "sdk/analytics/AnalyticsController.h"
@@ -100,7 +102,7 @@ void HomePanel::OnClose()
 
 void HomePanel::RefreshPanelText()
 {
-    levelText->SetText(fmt::format("{} {}", Localization::Translate(Terms::Level), GameManager::Instance().level));
+    levelText->SetText(LevelLabel(GameManager::Instance().level));
 }
 
 // One thing after the other, so that no dialog or pointing hand stands over another.
