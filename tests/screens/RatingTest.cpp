@@ -143,7 +143,7 @@ TEST_F(Feedback, ARefusedMessageStaysInTheForm)
     EXPECT_TRUE(IsToasting(Terms::MessageNotSent));
     EXPECT_FALSE(IsToasting(Terms::MessageSent));
     EXPECT_EQ(TextAt("AdviceInput/Label"), "Hello");
-    game.log.TakeAllErrors();
+    EXPECT_GT(game.log.TakeErrors("post "), 0);
 }
 
 TEST_F(Feedback, ALateAnswerLeavesTheNextFormAlone)

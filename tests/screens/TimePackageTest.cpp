@@ -1,9 +1,13 @@
 #include "screens/hud/TimePackage.h"
 
 #include "game/Ports.h"
+#include "game/save/LocalData.h"
+#include "game/save/RewardController.h"
 #include "screens/panels/RewardItem.h"
 #include "sdk/startup/GameConfig.h"
+#include "support/Ads.h"
 #include "support/Home.h"
+#include "support/Level.h"
 #include "support/Video.h"
 
 #include <gtest/gtest.h>
@@ -51,6 +55,11 @@ TEST(TimePackage, OpensForFreeWhenReadyAndForAVideoBefore)
     EXPECT_GE(TimePackage::OpenTime(), 599);
     game.TapWhenReady("RewardPanel/ReceiveButton");
 
+    game.Tap("TimePackage/ItemRoot");
+    SkipVideo(game);
+    game.Advance(1);
+    EXPECT_EQ(TimePackage::Count(), 1);
+
     WatchVideo(game, "TimePackage/ItemRoot");
     game.TapWhenReady("RewardPanel/ReceiveButton");
     EXPECT_EQ(TextAt("TimePackage/Count"), "0");
@@ -60,6 +69,21 @@ TEST(TimePackage, OpensForFreeWhenReadyAndForAVideoBefore)
     game.Advance(3);
     EXPECT_FALSE(FindNode("RewardPanel"));
     EXPECT_EQ(TimePackage::OpenTime(), 600);
+}
+
+TEST(TimePackage, ItsDialogOutlastsTheEndOfALevel)
+{
+    GameAtHome game{Packages(1, 0)};
+    PlanLevel({});
+    StartLevel(game);
+    game.TapWhenReady("TimePackage/ItemRoot");
+    WinLevel(game);
+
+    const BigInt coins = LocalData::CoinCount();
+    game.Tap("RewardPanel/ReceiveButton");
+
+    EXPECT_GT(LocalData::CoinCount(), coins + RewardController::CoinBase());
+    game.TapWhenReady("WinPanel/SkipButton");
 }
 
 TEST(TimePackage, TheLastOneIsNotOpenedTwice)

@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "sdk/ads/AdsController.h"
+#include "support/Ads.h"
 
 namespace support {
 
@@ -12,9 +13,8 @@ void WatchVideo(TestGame& game, std::string_view buttonPath)
     // No request is taken in the game's first two seconds.
     game.AdvanceUntil([] { return AdsController::IsRewardAdReady() && Time::Now(Clock::Unscaled) > 2; });
     game.TapWhenReady(buttonPath);
-    if (!AdsController::GetIsPlayingRewardAdOrInsertAd())
-        throw Error("{} has started no video.", buttonPath);
-    game.AdvanceUntil([] { return !AdsController::GetIsPlayingRewardAdOrInsertAd(); }, 60);
+    WatchVideo(game);
+    game.AdvanceUntil([] { return !AdsController::GetIsPlayingRewardAdOrInsertAd(); });
 }
 
 bool IsToasting(std::string_view term)

@@ -6,7 +6,7 @@
 
 namespace support {
 
-// Taps a button that costs a video, and sits through that until its reward has been handed over.
+// Taps a button that costs a video, and sits through that until its reward has come and another may be asked for.
 void WatchVideo(TestGame& game, std::string_view buttonPath);
 
 // Whether a toast with that term's text is on the screen.

@@ -7,6 +7,7 @@
 #include "framework/resources/ResourceLoader.h"
 #include "framework/util/NumberUtils.h"
 #include "game/save/RewardController.h"
+#include "screens/panels/Rows.h"
 
 namespace screens {
 namespace {
@@ -48,11 +49,9 @@ void RewardItem::LayOut(Node& parent, const std::vector<RewardData>& records)
 {
     RecycleAll(parent);
     for (const RewardData& record : records) {
-        Node& cell = *PoolManager::Spawn(*ResourceLoader::LoadItem("RewardItem"));
-        cell.name = "RewardItem";
-        cell.SetParent(&parent);
-        cell.SetScale(1);
-        cell.Get<RewardItem>().Init(record);
+        auto& cell = Rows::Add<RewardItem>(*ResourceLoader::LoadItem("RewardItem"), parent);
+        cell.GetNode().name = "RewardItem";
+        cell.Init(record);
     }
 }
 

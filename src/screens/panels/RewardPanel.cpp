@@ -110,6 +110,8 @@ void RewardPanel::Present()
         RewardController::FormatRewardData(record);
 
     InitUI();
+    if (HaveVideoButton())
+        AnalyticsController::UploadRewardAdEvent(RewardAdEventType::展示按钮, source);
     AudioManager::Instance().Play(AudioName::展示奖励);
 }
 
@@ -157,7 +159,10 @@ void RewardPanel::OnClickReceiveButton()
     Advance();
 }
 
-void RewardPanel::OnClickVideoButton() {}
+void RewardPanel::OnClickVideoButton()
+{
+    AdsController::PlayRewardAd({turn.Life(), [this] { OnVideoPlaySuccess(); }}, source);
+}
 
 void RewardPanel::OnVideoPlaySuccess()
 {
@@ -173,6 +178,8 @@ void RewardPanel::OnClickCloseButton()
 
 void RewardPanel::Claim(bool byVideo)
 {
+    if (source == OfflineSource)
+        AnalyticsController::UploadGetOffLineRewardEvent(byVideo ? "是" : "否"); // Yes, no.
     RewardController::GetReward(formatRewardDatas, byVideo ? videoRewardRatio : 1);
     ToastManager::ShowToast(Localization::Translate(Terms::RewardReceived));
 }
