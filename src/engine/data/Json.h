@@ -24,15 +24,13 @@ public:
 
     // Null.
     Json() = default;
-    Json(bool flag) : value(flag) {}
+    Json(bool flag);
     template <std::integral Integer>
-    Json(Integer number) : value(static_cast<std::int64_t>(number))
-    {
-    }
-    Json(double number) : value(number) {}
-    Json(const char* text) : value(std::string(text)) {}
-    Json(std::string_view text) : value(std::string(text)) {}
-    Json(std::string text) : value(std::move(text)) {}
+    Json(Integer number);
+    Json(double number);
+    Json(const char* text);
+    Json(std::string_view text);
+    Json(std::string text);
     Json(Array items);
     Json(Members members);
 
@@ -70,5 +68,16 @@ struct Json::Member {
     std::string key;
     Json value;
 };
+
+// Only here, since making a value needs Member to be complete.
+inline Json::Json(bool flag) : value(flag) {}
+template <std::integral Integer>
+Json::Json(Integer number) : value(static_cast<std::int64_t>(number))
+{
+}
+inline Json::Json(double number) : value(number) {}
+inline Json::Json(const char* text) : value(std::string(text)) {}
+inline Json::Json(std::string_view text) : value(std::string(text)) {}
+inline Json::Json(std::string text) : value(std::move(text)) {}
 
 }
