@@ -1,4 +1,5 @@
-// spar HERO:LEVEL...: how each hero fares in each level of table A, without props. See docs/balance.md.
+// spar HERO:LEVEL...: how each hero fares in that level of table A, without props.
+// spar --heroes: what each hero gains over the one before. Fails unless that is clear. See docs/balance.md.
 
 #include "engine/core/Strings.h"
 #include "game/data/GlobalExcelData.h"
@@ -6,11 +7,47 @@
 
 #include <fmt/format.h>
 
+#include <array>
+#include <cmath>
 #include <span>
 
 namespace {
 
 using namespace engine;
+
+using Levels = std::array<int, 4>;
+constexpr Levels CrowdLevels{14, 24, 29, 49};
+constexpr Levels BossLevels{10, 20, 25, 40};
+
+// A hero may be a specialist, but must be better at both, and much better on the whole.
+constexpr double LeastGain = 1.05;
+constexpr double LeastMeanGain = 1.2;
+
+double MeanMargin(support::Sparring& sparring, int hero, const Levels& levels)
+{
+    double product = 1;
+    for (const int level : levels)
+        product *= sparring.Margin(hero, level);
+    return std::pow(product, 1.0 / static_cast<double>(levels.size()));
+}
+
+bool CompareHeroes(support::Sparring& sparring)
+{
+    fmt::print("hero,gain against crowds,gain against bosses\n");
+    bool areAllClear = true;
+    double crowds = MeanMargin(sparring, 1, CrowdLevels);
+    double bosses = MeanMargin(sparring, 1, BossLevels);
+    for (int hero = 2; hero <= game::GameConstant::MaxMergeLevel; ++hero) {
+        const double crowdGain = MeanMargin(sparring, hero, CrowdLevels) / crowds;
+        const double bossGain = MeanMargin(sparring, hero, BossLevels) / bosses;
+        const bool isClear = std::min(crowdGain, bossGain) >= LeastGain && std::sqrt(crowdGain * bossGain) >= LeastMeanGain;
+        fmt::print("{},{:.2f},{:.2f}{}\n", hero, crowdGain, bossGain, isClear ? "" : ",NO CLEAR GAIN");
+        areAllClear = areAllClear && isClear;
+        crowds *= crowdGain;
+        bosses *= bossGain;
+    }
+    return areAllClear;
+}
 
 void Measure(support::Sparring& sparring, std::string_view pair)
 {
@@ -31,6 +68,9 @@ void Measure(support::Sparring& sparring, std::string_view pair)
 int main(int count, char** arguments)
 try {
     support::Sparring sparring;
+    if (count == 2 && std::string_view(arguments[1]) == "--heroes")
+        return CompareHeroes(sparring) ? 0 : 1;
+
     fmt::print("hero,level,margin,result,health,seconds\n");
     for (const char* pair : std::span(arguments, count).subspan(1))
         Measure(sparring, pair);

@@ -1,6 +1,7 @@
 #include "support/Sparring.h"
 
 #include "game/battle/Hero.h"
+#include "game/battle/Monster.h"
 #include "game/data/GlobalExcelData.h"
 #include "game/save/ABTestController.h"
 #include "game/save/LocalData.h"
@@ -18,6 +19,14 @@ constexpr double LongestBout = 300;
 
 // The toughest monster's health must still fit into 32 bits.
 constexpr double GreatestHpBase = 8e7;
+
+int CrowdInView()
+{
+    const auto isInView = [](const Monster* monster) {
+        return !monster->Droping && monster->GetNode().Position().x <= GameConstant::GameScreenWidth / 2;
+    };
+    return static_cast<int>(std::ranges::count_if(GameManager::Instance().GetMonsterList(), isInView));
+}
 
 GameOptions OptionsFor(const std::string& group)
 {
@@ -50,6 +59,7 @@ Bout Sparring::Fight(int hero, int level, double strength)
     LocalData::SetGameLevel(level);
     LocalData::SetMergeLevel(hero);
     GoHome();
+    Advance(GameConstant::EnergyAddTime); // Also lets the last bout's bullets fly by.
 
     GameManager& game = Game();
     row = *game.levelConfig;
@@ -62,7 +72,7 @@ Bout Sparring::Fight(int hero, int level, double strength)
     Bout bout;
     for (; game.state == GameState::战斗 && bout.seconds < LongestBout; bout.seconds += 1.0 / options.frameRate) {
         game.shootButtonTouchDown = usesRapidFire && WantsRapidFire(game.shootButtonTouchDown);
-        bout.largestCrowd = std::max(bout.largestCrowd, static_cast<int>(game.GetMonsterList().size()));
+        bout.largestCrowd = std::max(bout.largestCrowd, CrowdInView());
         Step();
     }
     game.shootButtonTouchDown = false;
@@ -78,7 +88,7 @@ double Sparring::Margin(int hero, int level)
         return bout.isWon && bout.healthLeft >= 0.5f;
     };
 
-    // A hit's damage over the level's strength unit is within a factor of 16 of the answer.
+    // No kind of weapon is worth 16 times more, or less, than four plain hits.
     const double guess = static_cast<double>(GlobalExcelData::GetHeroConfig(hero)->Damage) * 4 /
                          GlobalExcelData::GetLevelConfig(level)->HpBase;
     double low = guess / 16;

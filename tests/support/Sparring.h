@@ -11,7 +11,7 @@ struct Bout {
     bool isWon = false;
     float healthLeft = 0; // Of 1.
     double seconds = 0;
-    int largestCrowd = 0;
+    int largestCrowd = 0; // Of living monsters in view.
 };
 
 // Plays whole levels of the real table without screens or props, each with a fresh hero at full health.
