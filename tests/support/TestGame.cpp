@@ -85,10 +85,12 @@ void TestGame::TapWhenReady(std::string_view path, double limitSeconds)
     Tap(path);
 }
 
-void TestGame::Restart(double awaySeconds)
+void TestGame::Restart(double awaySeconds, const std::function<void()>& meanwhile)
 {
     const double now = Time::UnixTime();
     running.reset();
+    if (meanwhile)
+        meanwhile();
     Start(now + awaySeconds, false);
 }
 

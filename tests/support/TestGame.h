@@ -50,7 +50,8 @@ public:
     void TapWhenReady(std::string_view path, double limitSeconds = 10);
 
     // Stops the game and starts it again on the same data. Every node, asset and static is new afterwards.
-    void Restart(double awaySeconds = 0);
+    // `meanwhile` runs between the two, when no file is open.
+    void Restart(double awaySeconds = 0, const std::function<void()>& meanwhile = {});
 
     void Screenshot(const std::string& pngPath);
 

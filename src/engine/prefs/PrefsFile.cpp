@@ -13,6 +13,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::size_t PageBytes = 4096;
+constexpr char RowPageMark = 0x0D; // The first byte of a page that holds a table's rows.
 
 Database::RowVisitor Into(PrefTable& table)
 {
@@ -56,13 +57,18 @@ void DropTornRow(const std::string& path, PrefTable& table)
 {
     std::ifstream file(path, std::ios::binary);
     const std::string bytes(std::istreambuf_iterator<char>(file), {});
+
+    // The index holds the keys too, but a cut through it tears no row.
+    const std::size_t lastPage = bytes.size() / PageBytes * PageBytes;
+    const bool isCutInRows = lastPage < bytes.size() && bytes[lastPage] == RowPageMark;
+
     std::erase_if(table, [&](const auto& row) {
         const auto& [key, pref] = row;
         if (const auto* text = std::get_if<std::string>(&pref.value); text && text->ends_with('\0'))
             return true;
         const std::size_t tail = std::min(bytes.size(), key.size() + sizeof(double));
         const bool endsTheFile = bytes.find(key, bytes.size() - tail) != std::string::npos;
-        return key.ends_with('\0') || (bytes.size() % PageBytes != 0 && endsTheFile);
+        return key.ends_with('\0') || (isCutInRows && endsTheFile);
     });
 }
 
