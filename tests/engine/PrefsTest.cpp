@@ -1,4 +1,5 @@
 #include "engine/prefs/Prefs.h"
+#include "engine/host/Folders.h"
 #include "engine/prefs/Database.h"
 #include "support/TempFolder.h"
 #include "support/TestEngine.h"
@@ -224,6 +225,19 @@ TEST_F(SavedProgress, AnUnwritableFolderStillGivesWhatItHolds)
 
     EXPECT_EQ(StatusOf(child), 0);
     fs::permissions(data, fs::perms(0755));
+}
+
+TEST_F(SavedProgress, AFolderThatCannotBeMadeDoesNotStopTheGame)
+{
+    const pid_t child = Fork([] {
+        setenv("XDG_DATA_HOME", "/dev/null", 1);
+        const DataFolder nowhere("game");
+        TestEngine game({.dataDirectory = nowhere.Path()});
+        Prefs::SetInt("level", 2);
+        game.Advance(5);
+        EXPECT_EQ(game.log.TakeErrors("cannot be saved"), 1);
+    });
+    EXPECT_EQ(StatusOf(child), 0);
 }
 
 }

@@ -41,8 +41,7 @@ DataFolder::DataFolder(const std::string& programName) : path(DataHome() / progr
     fs::create_directories(path, problem);
     descriptor = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor < 0)
-        throw FatalError("Cannot save progress in {}: {}.", path,
-                         problem ? problem.message() : std::generic_category().message(errno));
+        return; // The game can still be played. The preferences say that they cannot be saved, and keep trying.
 
     if (flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         close(descriptor);

@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "framework/timer/Timer.h"
 #include "game/flow/GameManager.h"
+#include "game/save/SavedValues.h"
 #include "sdk/ads/AdsController.h"
 #include "sdk/analytics/AnalyticsController.h"
 #include "sdk/analytics/QRVPlatforms.h"
@@ -65,7 +66,7 @@ DateTime SaveNow(std::string_view key)
 
 int CountDay(std::string_view key, bool isNewDay)
 {
-    const int count = PrefsData::Instance().GetInt(key, 1);
+    const int count = game::saved::ReadInt(key, 1);
     if (!isNewDay)
         return count;
     PrefsData::Instance().SetInt(key, count + 1);

@@ -2,14 +2,24 @@
 
 #include "engine/prefs/Prefs.h"
 #include "framework/events/EventCenter.h"
+#include "game/save/SavedValues.h"
 #include "sdk/Prelude.h"
 #include "sdk/config/Parsing.h"
 
 namespace sdk {
+namespace {
+
+// Half the usual limit, since the two counts of ads are added up.
+int ReadCount(std::string_view key, int fallback = 0)
+{
+    return game::saved::ReadInt(key, fallback, 0, game::saved::MaxCount / 2);
+}
+
+}
 
 int SDKLocalData::OnLineTime()
 {
-    return Prefs::GetInt("OnLineTime");
+    return ReadCount("OnLineTime");
 }
 
 void SDKLocalData::SetOnLineTime(int value)
@@ -19,7 +29,7 @@ void SDKLocalData::SetOnLineTime(int value)
 
 int SDKLocalData::TotalOnLineTime()
 {
-    return Prefs::GetInt("TotalOnLineTime");
+    return ReadCount("TotalOnLineTime");
 }
 
 void SDKLocalData::SetTotalOnLineTime(int value)
@@ -59,7 +69,7 @@ void SDKLocalData::SetIsNatureUser(bool value)
 
 int SDKLocalData::IntsertAdShowedCount()
 {
-    return Prefs::GetInt("IntsertAdShowedCount");
+    return ReadCount("IntsertAdShowedCount");
 }
 
 void SDKLocalData::SetIntsertAdShowedCount(int value)
@@ -70,7 +80,7 @@ void SDKLocalData::SetIntsertAdShowedCount(int value)
 
 int SDKLocalData::RewardAdShowedCount()
 {
-    return Prefs::GetInt("RewardAdShowedCount");
+    return ReadCount("RewardAdShowedCount");
 }
 
 void SDKLocalData::SetRewardAdShowedCount(int value)
@@ -91,7 +101,7 @@ void SDKLocalData::SetFirstInstallVersion(std::string_view value)
 
 int SDKLocalData::CurrentVersionLaunchCount()
 {
-    return Prefs::GetInt("CurrentVersionLaunchCount", 1);
+    return ReadCount("CurrentVersionLaunchCount", 1);
 }
 
 void SDKLocalData::SetCurrentVersionLaunchCount(int value)
