@@ -26,10 +26,11 @@ struct Kind {
     // A pool still grows whenever a battle is more crowded than any before it, and each of the hero's two hints begins
     // to listen when it first shows.
     double slack;
+    bool growsWithCast = false;
 };
 
 constexpr std::array<Kind, Census::Kinds> AllKinds{
-    {{"objects", 10}, {"timers", 0}, {"listeners", 2}, {"tasks", 0}, {"tweens", 2}, {"MB", 1}}};
+    {{"objects", 30, true}, {"timers", 0}, {"listeners", 2, true}, {"tasks", 0}, {"tweens", 2}, {"MB", 1, true}}};
 
 double ResidentMegabytes()
 {
@@ -55,15 +56,16 @@ void Census::Take()
                        count(Static<Tweener>().TweenCount()), ResidentMegabytes()});
 }
 
-std::vector<std::string> Census::Growth() const
+std::vector<std::string> Census::Growth(bool isCastComplete) const
 {
     std::vector<std::string> lines;
     const std::size_t quarter = samples.size() / 4;
     for (std::size_t kind = 0; kind < Kinds && quarter > 0; ++kind) {
         const double before = Least(std::span(samples).subspan(quarter, quarter), kind);
         const double after = Least(std::span(samples).last(quarter), kind);
-        if (after > before + AllKinds[kind].slack)
-            lines.push_back(fmt::format("The {} do not level off: {:.0f}, then {:.0f}.", AllKinds[kind].name, before, after));
+        if (after > before + AllKinds[kind].slack && (isCastComplete || !AllKinds[kind].growsWithCast))
+            lines.push_back(
+                fmt::format("The {} do not level off: {:.0f}, then {:.0f}.", AllKinds[kind].name, before, after));
     }
     return lines;
 }

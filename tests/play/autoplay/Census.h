@@ -15,7 +15,8 @@ public:
     void Take();
 
     // A line for each kind that has grown from the second quarter of the samples to the last.
-    std::vector<std::string> Growth() const;
+    // While the cast is still being met, its templates and pools are expected to add to some kinds.
+    std::vector<std::string> Growth(bool isCastComplete) const;
 
     // The first, middle and last count of each kind.
     std::string Summary() const;

@@ -99,7 +99,8 @@ private:
             lastWinTime = PlayBattle().time;
             encores.Take();
         }
-        Complain(encores.Growth());
+        Complain(wholeGame.Growth(false));
+        Complain(encores.Growth(true));
     }
 
     // From home, through all that is to be done there and one battle, until the player is home again.
