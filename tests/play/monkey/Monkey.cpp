@@ -54,6 +54,10 @@ void Monkey::Move()
         game.Advance(dice.Range(0.0f, 0.6f));
     if (isMinimised && OneIn(3))
         ToggleFocus();
+
+    // The worst moment for one is too short to be left to chance.
+    if (!game::LocalData::GetLostRewardDatas().empty() && OneIn(30))
+        Restart();
 }
 
 void Monkey::LetGo()
