@@ -43,7 +43,7 @@ void Monkey::Move()
                                                    {8, &Monkey::ToggleNetwork},
                                                    {12, &Monkey::UpsetAds}}};
     int total = 0;
-    const Habit* chosen = nullptr;
+    const Habit* chosen = Habits.data();
     for (const Habit& habit : Habits)
         if (total += habit.weight; dice.Range(0, total) < habit.weight)
             chosen = &habit;

@@ -47,12 +47,13 @@ Request ReadRequest(std::span<char*> arguments)
 // The time that the trials take does not count.
 void Rampage(WatchedGame& game, Monkey& monkey, double seconds)
 {
-    for (; seconds > 0; seconds -= SecondsBetweenTrials) {
+    while (seconds > 0) {
         const double end = game.SecondsPlayed() + std::min(seconds, SecondsBetweenTrials);
         while (game.SecondsPlayed() < end)
             monkey.Move();
         monkey.LetGo();
         support::PlayUntilHome(game);
+        seconds -= SecondsBetweenTrials;
     }
 }
 
