@@ -1,6 +1,4 @@
 #include "screens/panels/HomePanel.h"
-#include "screens/guide/GuideController.h"
-#include "screens/hud/LevelLabel.h"
 
 #include "engine/audio/AudioObject.h"
 #include "engine/core/Random.h"
@@ -125,6 +123,8 @@ Task<bool> HomePanel::CheckOffLineTime(bool isOnline)
     Log::Info("离线时长：{}秒", seconds); // Time offline, in seconds.
     if (seconds < MinOfflineSeconds)
         co_return false;
+
+    AnalyticsController::UploadOpenOffLineRewardPanelEvent();
 
     // The offer and the new stamp are saved together: whenever the game stops, this time is paid exactly once.
     RewardPanel& dialog = UIManager::Instance().OpenPanel<RewardPanel>(OfflineEarnings(seconds));

@@ -60,6 +60,8 @@ void LoadingPanel::Update()
 
 void LoadingPanel::Complete()
 {
+    AdsController::ShowBanner();
+    AnalyticsController::UploadLoadingOverEvent(loadingTime);
     GameManager::Instance().GoToHome(false);
     Close();
 }
