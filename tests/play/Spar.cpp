@@ -40,7 +40,8 @@ bool CompareHeroes(support::Sparring& sparring)
     for (int hero = 2; hero <= game::GameConstant::MaxMergeLevel; ++hero) {
         const double crowdGain = MeanMargin(sparring, hero, CrowdLevels) / crowds;
         const double bossGain = MeanMargin(sparring, hero, BossLevels) / bosses;
-        const bool isClear = std::min(crowdGain, bossGain) >= LeastGain && std::sqrt(crowdGain * bossGain) >= LeastMeanGain;
+        const bool isClear =
+            std::min(crowdGain, bossGain) >= LeastGain && std::sqrt(crowdGain * bossGain) >= LeastMeanGain;
         fmt::print("{},{:.2f},{:.2f}{}\n", hero, crowdGain, bossGain, isClear ? "" : ",NO CLEAR GAIN");
         areAllClear = areAllClear && isClear;
         crowds *= crowdGain;

@@ -115,9 +115,13 @@ private:
 
 // The second of each pair is worked out from the first as the game starts.
 const std::set<std::pair<std::string, std::string>> Dependents{{"GameLevel", "PlayerHealth"},
-    {"LostRewardDatas", "CoinCount"}, {"LastOnLineTime", "LostRewardDatas"}, {"TimePackageCount", "TimePackageOpenTime"},
-    {"IsNewUser", "CurrentVersionLaunchCount"}, {"lastOpenDate", "user_24h"}, {"lastOpenDate", "user_day"},
-    {"registerDate", "lastOpenDate"}};
+                                                               {"LostRewardDatas", "CoinCount"},
+                                                               {"LastOnLineTime", "LostRewardDatas"},
+                                                               {"TimePackageCount", "TimePackageOpenTime"},
+                                                               {"IsNewUser", "CurrentVersionLaunchCount"},
+                                                               {"lastOpenDate", "user_24h"},
+                                                               {"lastOpenDate", "user_day"},
+                                                               {"registerDate", "lastOpenDate"}};
 
 class DamagedValue : public DamagedSave, public testing::WithParamInterface<const char*> {};
 
@@ -134,7 +138,8 @@ TEST_P(DamagedValue, OfEachKeyInTurnCostsNoOtherAndLeavesTheGamePlayable)
 
         for (const auto& [key, value] : sound)
             if (key != damaged && !Dependents.contains({damaged, key})) {
-                EXPECT_EQ(kept[key], value) << key; }
+                EXPECT_EQ(kept[key], value) << key;
+            }
 
         LookAround();
         game.log.TakeErrors(damaged);
@@ -144,13 +149,15 @@ TEST_P(DamagedValue, OfEachKeyInTurnCostsNoOtherAndLeavesTheGamePlayable)
 
 INSTANTIATE_TEST_SUITE_P(Becomes, DamagedValue,
                          testing::Values("NULL", "x'ff00'", "''", "'a,-1,{[%'", "substr(value, 1, length(value) / 2)",
-                                         "'99999999999999999999'", "'9223372036854775807'", "-2147483648", "2147483647", "1 << 40", "1e300"));
+                                         "'99999999999999999999'", "'9223372036854775807'", "-2147483648", "2147483647",
+                                         "1 << 40", "1e300"));
 
 TEST_F(DamagedSave, AFileCutAnywhereIsSetAsideAndTheGameGoesOnWithItsWholeRows)
 {
     // The rows fill the end of the second of three pages, and their index the end of the third.
     constexpr std::size_t RowsEnd = 8192;
-    for (const std::size_t length : {50, 4096, 5000, 7300, 7555, 7801, 8000, 8191, 8192, 8198, 11'900, 12'000, 12'287}) {
+    for (const std::size_t length :
+         {50, 4096, 5000, 7300, 7555, 7801, 8000, 8191, 8192, 8198, 11'900, 12'000, 12'287}) {
         SCOPED_TRACE(length);
         std::string bytes;
         PrefTable rescued;

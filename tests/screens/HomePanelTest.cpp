@@ -50,7 +50,7 @@ TEST(LoadingScreen, AppliesTheSoundSettingsAndKeepsAllTapsUntilItsBarIsFull)
 
 TEST(HomeScreen, TheBoardEarnsEverySecondAndDoubleWhileASpeedUpRuns)
 {
-    GameAtHome game{Save{}.Coins("0").Board({1, 3})};
+    GameAtHome game{Save{}.Level(60).Coins("0").Board({1, 3})}; // No home monster dies there, to drop a coin.
     const int income = Profit(1) + Profit(3);
     game.Advance(2.5);
     EXPECT_EQ(TextAt("CoinRoot/Count"), Shown(2 * income));

@@ -17,12 +17,9 @@ constexpr double PatienceSeconds = 600;
 constexpr double GlanceSeconds = 0.3;
 constexpr std::size_t CrowdWorthAProp = 5;
 
-constexpr std::array WaysOn{"InterstitialCard/CloseAd",
-                            "RewardPanel/ReceiveButton",
-                            "LowLevelPanel/FightButton",
-                            "WinPanel/SkipButton",
-                            "FailPanel/SkipButton",
-                            "AndroidPraisePanel/SubmitButton", "FeedBackPanel/ReturnBtn"};
+constexpr std::array WaysOn{"InterstitialCard/CloseAd", "RewardPanel/ReceiveButton", "LowLevelPanel/FightButton",
+                            "WinPanel/SkipButton",      "FailPanel/SkipButton",      "AndroidPraisePanel/SubmitButton",
+                            "FeedBackPanel/ReturnBtn"};
 
 bool TryTap(TestGame& game, Node* node)
 {

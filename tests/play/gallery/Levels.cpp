@@ -17,7 +17,8 @@ Entry::Prepare From(const Save& save)
     return [save](GameOptions& options) { options.firstSave = save; };
 }
 
-const Save veteran = Save{}.Level(7).Hero(4).Props(PropType::炸弹, 3).Props(PropType::医疗包, 2).Props(PropType::能量电池, 2);
+const Save veteran =
+    Save{}.Level(7).Hero(4).Props(PropType::炸弹, 3).Props(PropType::医疗包, 2).Props(PropType::能量电池, 2);
 
 void Enter(TestGame& game, const LevelPlan& plan)
 {

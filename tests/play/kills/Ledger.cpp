@@ -24,7 +24,8 @@ constexpr std::string_view OpeningStamp = "1";
 constexpr int LongestOffline = 3600;
 
 // Those whose counters do not move at home.
-constexpr std::array IdleTasks{TaskType::合成x次角色, TaskType::进入x次关卡, TaskType::使用x次道具, TaskType::观看x次广告};
+constexpr std::array IdleTasks{TaskType::合成x次角色, TaskType::进入x次关卡, TaskType::使用x次道具,
+                               TaskType::观看x次广告};
 
 std::string TaskKey(TaskType type)
 {
@@ -147,8 +148,8 @@ void Ledger::AuditCoins(const SavedRows& rows, bool isOfflinePaid, const Progres
     for (int bought = 0; bought < progress.purchases; ++bought)
         due -= prices.at(static_cast<std::size_t>(bought));
 
-    const BigInt smallChange = tokenProfit * progress.purchases * doubledSeconds +
-                               monsterWorth * Number(rows, TaskKey(TaskType::击杀x个敌人));
+    const BigInt smallChange =
+        tokenProfit * progress.purchases * doubledSeconds + monsterWorth * Number(rows, TaskKey(TaskType::击杀x个敌人));
     if (smallChange >= std::min(prices.front(), openingProfit))
         throw Error("The small change has grown to {}, and could hide a payment.", ToString(smallChange));
 

@@ -19,7 +19,8 @@ struct Plan {
     Ledger ledger;
 };
 
-// Found by playing the opening save once without a window, so that a change of layout or of prices changes nothing here.
+// Found by playing the opening save once without a window, so that a change of layout or of prices changes nothing
+// here.
 Plan Rehearse();
 
 }

@@ -14,8 +14,9 @@ namespace {
 using namespace engine;
 using support::Finger;
 
-constexpr std::array Scribbles{"1",    "4",  "9",   "30",         "60",     "61",      "0",         "-1",       "A", "B",
-                               "\b\b", "\n", "   ", "9999999999", "中文😀", "{}%s<b>", "\"'\\; --", "\b\b\b\b\b\b"};
+constexpr std::array Scribbles{"1",   "4",          "9",      "30",      "60",        "61",
+                               "0",   "-1",         "A",      "B",       "\b\b",      "\n",
+                               "   ", "9999999999", "中文😀", "{}%s<b>", "\"'\\; --", "\b\b\b\b\b\b"};
 
 // The last is a clock that was set back.
 constexpr std::array TimesAway{0.0, 30.0, 599.0, 700.0, 4000.0, 200'000.0, -90'000.0};
