@@ -1,4 +1,5 @@
 #include "device/StoreReview.h"
+#include "engine/core/Screen.h"
 #include "engine/data/Json.h"
 #include "engine/net/Http.h"
 #include "framework/ui/UIManager.h"
@@ -79,6 +80,29 @@ TEST(Rating, TheVariantWithoutARewardTakesAStarAsTheAnswer)
         EXPECT_FALSE(FindNode("IosPraisePanel"));
         EXPECT_EQ(SDKLocalData::IsPraised(), isPraised) << button;
         EXPECT_EQ(Reviews(), reviews) << button;
+    }
+}
+
+TEST(FeedbackForm, FitsTheScreenInEitherLayout)
+{
+    for (const auto& [height, layout] : {std::pair{608.0f, "HorizontalRoot"},
+                                         {810.0f, "HorizontalRoot"},
+                                         {1440.0f, "VerticalRoot"},
+                                         {2400.0f, "VerticalRoot"}}) {
+        SCOPED_TRACE(height);
+        GameAtHome game{{}, {.screenHeight = height}};
+        UIManager::Instance().OpenPanel<FeedBackPanel>();
+        game.Tap("BugToggle");
+        game.Tap("AdviceInput");
+        game.Type("Hello");
+
+        const Node& form = NodeAt(layout);
+        const Vec2 size = form.Size() * form.Scale();
+        EXPECT_LE(size.x, Screen::Width);
+        EXPECT_LE(size.y, form.Position().y); // It hangs from there.
+        EXPECT_EQ(TextAt("FeedBackPanel/CountText"), "5/240");
+        for (const char* control : {"Phone/InputField", "SubmitBtn", "ReturnBtn"})
+            EXPECT_TRUE(game.CanTap(control)) << control;
     }
 }
 

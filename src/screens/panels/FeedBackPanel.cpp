@@ -36,7 +36,7 @@ void FeedBackPanel::OnShow(const PanelArgs& para)
     AnalyticsController::Event("ui_open", "ui_name", "反馈"); // Feedback.
 }
 
-// Either layout is made for 16:9, and shrinks on a squarer screen.
+// Either layout is made for 16:9, at the scale that its template gives it, and shrinks on a squarer screen.
 void FeedBackPanel::InitScreen()
 {
     constexpr float ReferenceRatio = 1.7777778f;
@@ -47,7 +47,7 @@ void FeedBackPanel::InitScreen()
     GetNode().At(isLandscape ? "VerticalRoot" : "HorizontalRoot").SetActive(false);
     root = &GetNode().At(isLandscape ? "HorizontalRoot" : "VerticalRoot");
     if (const float ratio = isLandscape ? width / height : height / width; ratio < ReferenceRatio)
-        root->SetScale(ratio / ReferenceRatio);
+        root->SetScale(root->Scale() * (ratio / ReferenceRatio));
     root->SetActive(true);
 }
 
