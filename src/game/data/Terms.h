@@ -35,6 +35,7 @@ inline constexpr Term RewardReceived = "99";
 inline constexpr Term MessageEmpty = "105";
 inline constexpr Term MessageSent = "106";
 inline constexpr Term MessageNotSent = "107";
+inline constexpr Term SpeedUp = "108";
 
 // The reward dialog knows a stage gift by its title, so none of these may read like one of those two.
 inline constexpr std::array OtherRewardTitles{Rewards,      PropUnlocked,   OfflineEarnings,  FreeCoins,
@@ -72,6 +73,7 @@ inline constexpr std::array All{Level,
                                 RewardReceived,
                                 MessageEmpty,
                                 MessageSent,
-                                MessageNotSent};
+                                MessageNotSent,
+                                SpeedUp};
 
 }

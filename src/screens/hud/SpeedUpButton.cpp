@@ -3,6 +3,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/ui/Text.h"
 #include "framework/util/NumberUtils.h"
+#include "game/data/Terms.h"
 #include "game/save/LocalData.h"
 
 namespace screens {
@@ -21,7 +22,7 @@ void SpeedUpButton::Update()
     if (secondsLeft > 0)
         descText->SetText(NumberUtils::GetMinuteBySecond(secondsLeft));
     else if (needUpdate)
-        descText->SetText("SpeedUp");
+        descText->SetTerm(Terms::SpeedUp);
     needUpdate = secondsLeft > 0;
 }
 
