@@ -5,6 +5,7 @@
 #include "screens/panels/AirDropPanel.h"
 #include "screens/panels/RewardItem.h"
 #include "sdk/startup/GameConfig.h"
+#include "support/Economy.h"
 #include "support/Home.h"
 #include "support/Video.h"
 
@@ -24,14 +25,6 @@ std::string Cells()
                    : cell->rewardData.type == RewardType::金币 ? 'C'
                                                                : 'P';
     return letters;
-}
-
-int PropsOwned()
-{
-    int count = 0;
-    for (const PropType type : {PropType::炸弹, PropType::医疗包, PropType::能量电池, PropType::击退波})
-        count += LocalData::GetPropCount(type);
-    return count;
 }
 
 Save WithEmptySlots(int count)

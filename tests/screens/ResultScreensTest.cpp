@@ -2,6 +2,7 @@
 #include "game/save/LocalData.h"
 #include "support/Ads.h"
 #include "support/Ear.h"
+#include "support/Economy.h"
 #include "support/Level.h"
 #include "support/SentEvents.h"
 
@@ -31,14 +32,6 @@ std::string ReportedReward()
     return *SentEvents::Last("activity_reward")["activity_param3"].AsString();
 }
 
-BigInt PropsOwned()
-{
-    int count = 0;
-    for (const PropType type : {PropType::炸弹, PropType::医疗包, PropType::能量电池, PropType::击退波})
-        count += LocalData::GetPropCount(type);
-    return count;
-}
-
 TEST(WinScreen, EachRewardIsPaidAfterItsVideoAndLeadsHome)
 {
     const struct {
@@ -47,7 +40,7 @@ TEST(WinScreen, EachRewardIsPaidAfterItsVideoAndLeadsHome)
         BigInt (*owned)();
         int atLeast;
     } cases[] = {
-        {"WinPanel/Props/Card", "随机道具", PropsOwned, 3},
+        {"WinPanel/Props/Card", "随机道具", [] { return BigInt(PropsOwned()); }, 3},
         {"WinPanel/Diamonds/Card", "钻石", [] { return BigInt(LocalData::DiamondCount()); }, 500},
         {"WinPanel/Coins/Card", "金币", LocalData::CoinCount, 8},
     };

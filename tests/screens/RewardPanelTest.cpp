@@ -35,12 +35,6 @@ void ClaimByVideo(TestGame& game)
     game.Step(2);
 }
 
-int AllProps()
-{
-    return LocalData::GetPropCount(PropType::炸弹) + LocalData::GetPropCount(PropType::医疗包) +
-           LocalData::GetPropCount(PropType::能量电池) + LocalData::GetPropCount(PropType::击退波);
-}
-
 Task<> OfferOnceClosed(Ref<RewardPanel> first)
 {
     co_await first->IsClosed();
@@ -50,7 +44,7 @@ Task<> OfferOnceClosed(Ref<RewardPanel> first)
 TEST(RewardDialog, WhatIsUnclaimedAtARestartIsPaidOnceUnlessItCostsAVideo)
 {
     GameAtHome game{Save{}.Diamonds(0).Coins("0")};
-    const int props = AllProps();
+    const int props = PropsOwned();
     Offer({Diamonds(5000)}, RewardButtonType::广告领取);
     Offer({Diamonds(200), {RewardType::少量金币, 1}}, RewardButtonType::领取加广告领取, 3);
     Offer({{RewardType::随机道具, 2}});
@@ -60,7 +54,7 @@ TEST(RewardDialog, WhatIsUnclaimedAtARestartIsPaidOnceUnlessItCostsAVideo)
 
     EXPECT_EQ(TextAt("DiamondRoot/Count"), "200");
     EXPECT_EQ(LocalData::CoinCount(), AsShown(5 * BasePrice(1)));
-    EXPECT_EQ(AllProps(), props + 2);
+    EXPECT_EQ(PropsOwned(), props + 2);
 }
 
 TEST(RewardDialog, OneOpenedInsideTheClosingOfAnotherShowsAndKeepsItsPendingList)

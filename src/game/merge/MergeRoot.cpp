@@ -20,6 +20,7 @@
 #include "game/merge/MergeManager.h"
 #include "game/merge/SlotTouch.h"
 #include "game/save/LocalData.h"
+#include "game/save/Refills.h"
 
 namespace game {
 namespace {
@@ -179,10 +180,8 @@ void MergeRoot::OnClickBuyButton()
         AudioManager::Instance().Play(AudioName::购买角色);
         Service<AnalyticsPort>().UploadBuyRoleEvent("主界面", level, BuyType::金币, LocalData::GetLevelBuyCount(level));
     } else {
-        Service<ScreenPort>().OpenReward({.rewardDatas = {{RewardType::大量金币, 1}},
-                                          .titleDesc = Localization::Translate(Terms::NotEnoughCoins),
-                                          .buttonType = RewardButtonType::广告领取,
-                                          .source = "补充金币(首页购买按钮)"}); // Coin refill, home buy button.
+        // The placement: a coin refill, from the home screen's buy button.
+        Service<ScreenPort>().OpenReward(CoinRefill(Terms::NotEnoughCoins, "补充金币(首页购买按钮)"));
         AudioManager::Instance().Play(AudioName::按钮点击);
     }
 }

@@ -1,7 +1,6 @@
 #include "screens/hud/CoinRoot.h"
 
 #include "engine/scene/Fields.h"
-#include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/events/EventCenter.h"
@@ -11,6 +10,8 @@
 #include "game/data/Terms.h"
 #include "game/merge/MergeManager.h"
 #include "game/save/LocalData.h"
+#include "game/save/Refills.h"
+#include "screens/hud/Pulse.h"
 #include "screens/panels/RewardPanel.h"
 
 namespace screens {
@@ -74,18 +75,13 @@ void CoinRoot::HideProfit()
 
 void CoinRoot::SpawnCoinFlyText(const BigInt& bigInteger)
 {
-    Node& coin = coinIcon->GetNode();
-    Tween::KillAll(coin);
-    Tween::Sequence(coin).Then(Tween::Scale(coin, 1.2f, 0.1f)).Then(Tween::Scale(coin, 1.0f, 0.1f));
+    Pulse(coinIcon->GetNode());
     EffectFactory::SpawnCoinFlyText(bigInteger, *flyTextRoot, 0.3f);
 }
 
 void CoinRoot::OnClickBuyButton()
 {
-    UIManager::Instance().OpenPanel<RewardPanel>(RewardPanelData{.rewardDatas = {{RewardType::大量金币, 1}},
-                                                                 .titleDesc = Localization::Translate(Terms::FreeCoins),
-                                                                 .buttonType = RewardButtonType::广告领取,
-                                                                 .source = "补充金币(金币栏)"}); // Refill, coin bar.
+    UIManager::Instance().OpenPanel<RewardPanel>(CoinRefill(Terms::FreeCoins, "补充金币(金币栏)")); // Refill, coin bar.
 }
 
 }

@@ -4,9 +4,9 @@
 #include "engine/ui/Text.h"
 #include "framework/events/EventCenter.h"
 #include "framework/ui/UIManager.h"
-#include "game/data/GameConstant.h"
 #include "game/data/Terms.h"
 #include "game/save/LocalData.h"
+#include "game/save/Refills.h"
 #include "screens/panels/RewardPanel.h"
 
 namespace screens {
@@ -34,10 +34,7 @@ void DiamondRoot::UpdateDiamondCount()
 void DiamondRoot::OnClickBuyButton()
 {
     UIManager::Instance().OpenPanel<RewardPanel>(
-        RewardPanelData{.rewardDatas = {{RewardType::钻石, GameConstant::DiamondCountByAds}},
-                        .titleDesc = Localization::Translate(Terms::FreeDiamonds),
-                        .buttonType = RewardButtonType::广告领取,
-                        .source = "补充钻石(钻石栏)"}); // Refill, diamond bar.
+        DiamondRefill(Terms::FreeDiamonds, "补充钻石(钻石栏)")); // Refill, diamond bar.
 }
 
 }

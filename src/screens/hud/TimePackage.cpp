@@ -3,13 +3,13 @@
 #include "engine/animation/Animator.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/Fields.h"
-#include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
 #include "framework/timer/Timer.h"
 #include "framework/ui/UIManager.h"
 #include "game/data/GameConstant.h"
 #include "game/data/Terms.h"
 #include "game/save/SavedValues.h"
+#include "screens/hud/Pulse.h"
 #include "screens/panels/RewardPanel.h"
 #include "sdk/ads/AdsController.h"
 
@@ -123,9 +123,7 @@ void TimePackage::AddCount()
     SetCount(Count() + 1);
     Init();
 
-    Node& node = GetNode();
-    Tween::KillAll(node);
-    Tween::Sequence(node).Then(Tween::Scale(node, 1.2f, 0.1f)).Then(Tween::Scale(node, 1, 0.1f));
+    Pulse(GetNode());
 }
 
 void TimePackage::OnClickPackage()

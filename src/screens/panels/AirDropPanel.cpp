@@ -13,6 +13,7 @@
 #include "screens/panels/DialogMotion.h"
 #include "screens/panels/HomePanel.h"
 #include "screens/panels/RewardItem.h"
+#include "screens/panels/Rows.h"
 #include "sdk/analytics/AnalyticsController.h"
 
 namespace screens {
@@ -42,7 +43,7 @@ void AirDropPanel::OnShow(const PanelArgs& /*para*/)
 
 void AirDropPanel::OnClose()
 {
-    RewardItem::RecycleAll(*rewardRoot);
+    Rows::RecycleAll(*rewardRoot);
     PanelBase::OnClose();
     if (auto* home = UIManager::Instance().GetShowingPanel<HomePanel>())
         home->SetTimeOutCheckAirDrop();

@@ -3,7 +3,6 @@
 #include "engine/scene/Fields.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "framework/pool/PoolManager.h"
 #include "framework/resources/ResourceLoader.h"
 #include "framework/util/NumberUtils.h"
 #include "game/save/RewardController.h"
@@ -47,18 +46,12 @@ std::string AmountOf(const RewardData& record)
 
 void RewardItem::LayOut(Node& parent, const std::vector<RewardData>& records)
 {
-    RecycleAll(parent);
+    Rows::RecycleAll(parent);
     for (const RewardData& record : records) {
         auto& cell = Rows::Add<RewardItem>(*ResourceLoader::LoadItem("RewardItem"), parent);
         cell.GetNode().name = "RewardItem";
         cell.Init(record);
     }
-}
-
-void RewardItem::RecycleAll(Node& parent)
-{
-    for (const RewardItem* cell : parent.AllInChildren<RewardItem>(Among::All))
-        PoolManager::Despawn(cell->GetNode());
 }
 
 void RewardItem::Depict(const RewardData& record, Image& picture, Text& amount)

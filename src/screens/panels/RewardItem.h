@@ -14,10 +14,8 @@ namespace screens {
 class RewardItem final : public Component {
 public:
     // Puts a cell for each reward under the parent, whose layout places them, in place of those that were there.
+    // A dialog gives them back with Rows::RecycleAll as it closes.
     static void LayOut(Node& parent, const std::vector<RewardData>& records);
-
-    // Gives the parent's cells back to their pool. A dialog calls this as it closes.
-    static void RecycleAll(Node& parent);
 
     // How a reward looks anywhere: its picture at its natural size, and its amount.
     static void Depict(const RewardData& record, Image& picture, Text& amount);

@@ -12,6 +12,7 @@
 #include "game/save/RewardController.h"
 #include "screens/panels/DialogMotion.h"
 #include "screens/panels/RewardItem.h"
+#include "screens/panels/Rows.h"
 #include "sdk/ads/AdsController.h"
 #include "sdk/analytics/AnalyticsController.h"
 
@@ -76,7 +77,7 @@ void RewardPanel::OnShow(const PanelArgs& para)
 void RewardPanel::OnClose()
 {
     turn.Renew();
-    RewardItem::RecycleAll(*fewRewardRoot);
+    Rows::RecycleAll(*fewRewardRoot);
     if (!offers.empty())
         RewardController::RestoreLostRewardDatas(); // Closed from outside: what was the player's for a tap is paid.
     PanelBase::OnClose();

@@ -12,6 +12,7 @@
 #include "game/flow/GameManager.h"
 #include "game/merge/MergeManager.h"
 #include "game/save/LocalData.h"
+#include "game/save/Refills.h"
 #include "screens/panels/RewardPanel.h"
 #include "sdk/analytics/AnalyticsController.h"
 
@@ -30,13 +31,9 @@ BuyType BuyTypeOf(int level, int mergeLevel)
 
 void OfferForVideo(BuyType lacking, std::string placement)
 {
-    const bool isCoins = lacking == BuyType::金币;
-    UIManager::Instance().OpenPanel<RewardPanel>(RewardPanelData{
-        .rewardDatas = {isCoins ? RewardData(RewardType::大量金币, 1)
-                                : RewardData(RewardType::钻石, GameConstant::DiamondCountByAds)},
-        .titleDesc = Localization::Translate(isCoins ? Terms::NotEnoughCoins : Terms::NotEnoughDiamonds),
-        .buttonType = RewardButtonType::广告领取,
-        .source = std::move(placement)});
+    UIManager::Instance().OpenPanel<RewardPanel>(lacking == BuyType::金币
+                                                     ? CoinRefill(Terms::NotEnoughCoins, std::move(placement))
+                                                     : DiamondRefill(Terms::NotEnoughDiamonds, std::move(placement)));
     AudioManager::Instance().Play(AudioName::按钮点击);
 }
 
