@@ -78,6 +78,7 @@ Atlas Atlas::Pack(const std::vector<const Bitmap*>& pictures)
         return {*pictures.front(), {{0, 0}}};
 
     std::vector<Cell> cells;
+    cells.reserve(pictures.size());
     for (const Bitmap* picture : pictures)
         cells.push_back({0, 0, picture->width + 2 * Rim, picture->height + 2 * Rim});
     const Layout layout = Tightest(cells);

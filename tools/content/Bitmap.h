@@ -22,7 +22,7 @@ struct Bitmap {
 
     std::string ToPng();
 
-    std::size_t Index(int x, int y) const { return static_cast<std::size_t>(y * width + x); }
+    std::size_t Index(int x, int y) const { return static_cast<std::size_t>(y) * width + x; }
 
     int width;
     int height;

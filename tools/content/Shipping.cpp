@@ -151,6 +151,7 @@ void WriteBuiltIn(const Catalogue& catalogue, OutputFolder& output)
             Include(catalogue, address, included);
 
     std::vector<const AssetRecord*> records;
+    records.reserve(included.size());
     for (const std::string& address : included)
         records.push_back(&catalogue.Items().at(address).record);
     output.Write(engine::Assets::BuiltInFile, BundleFile::Pack(records));

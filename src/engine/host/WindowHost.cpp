@@ -140,7 +140,7 @@ private:
     }
 
     GlWindow window;
-    [[no_unique_address]] LeakCheck leakCheck;
+    [[maybe_unused]] LeakCheck leakCheck;
     WindowInput input;
     Engine engine;
     Renderer renderer;

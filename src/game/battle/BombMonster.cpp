@@ -8,7 +8,7 @@ namespace game {
 
 void BombMonster::Validate() const
 {
-    Role::Validate();
+    Role::Validate(); // NOLINT(bugprone-parent-virtual-call): it needs fewer clips than other monsters.
     GetNode().Get<Body>();
     NeedClips(GetNode(), {Clips::Walk, Clips::Hurt});
     NeedBlowIn(GetNode(), Clips::Attack);

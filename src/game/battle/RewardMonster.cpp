@@ -14,7 +14,7 @@ constexpr float EscapeX = 10;
 
 void RewardMonster::Validate() const
 {
-    Role::Validate();
+    Role::Validate(); // NOLINT(bugprone-parent-virtual-call): it needs fewer clips than other monsters.
     NeedClips(GetNode(), {Clips::Walk, Clips::Die});
 }
 

@@ -51,7 +51,8 @@ Entry Monsters(std::string name, std::vector<std::string_view> cast, int columns
     const auto stage = [cast, columns](TestGame& game) {
         ClearStage();
         const double pitch = 17.0 / columns;
-        const double rowPitch = 8.0 / static_cast<double>((std::ssize(cast) - 1) / columns);
+        const auto lastRow = (std::ssize(cast) - 1) / columns;
+        const double rowPitch = 8.0 / static_cast<double>(lastRow);
         for (int index = 0; index < std::ssize(cast); ++index) {
             const int row = index / columns;
             const Vec2 at(-8.5 + pitch * (index % columns + 0.5), 6.5 - rowPitch * row);
