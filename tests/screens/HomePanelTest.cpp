@@ -5,7 +5,6 @@
 #include "framework/audio/AudioManager.h"
 #include "framework/ui/UIManager.h"
 #include "framework/util/TimeUtils.h"
-#include "game/battle/Hero.h"
 #include "game/flow/GameManager.h"
 #include "game/items/AirDrop.h"
 #include "game/save/LocalData.h"
@@ -53,7 +52,6 @@ TEST(LoadingScreen, AppliesTheSoundSettingsAndKeepsAllTapsUntilItsBarIsFull)
 TEST(HomeScreen, TheBoardEarnsEverySecondAndDoubleWhileASpeedUpRuns)
 {
     GameAtHome game{Save{}.Level(60).Coins("0").Board({1, 3})}; // No home monster dies there, to drop a coin.
-    GameManager::Instance().player->attackRange = 0;            // What he shoots would drop coins too.
     const int income = Profit(1) + Profit(3);
     game.Advance(2.5);
     EXPECT_EQ(TextAt("CoinRoot/Count"), Shown(2 * income));
