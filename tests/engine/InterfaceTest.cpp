@@ -1,4 +1,3 @@
-#include "engine/TestCanvas.h"
 #include "engine/draw/Painter.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -6,9 +5,12 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TextField.h"
 #include "engine/ui/Toggle.h"
+#include "support/TestCanvas.h"
 
 namespace engine {
 namespace {
+
+using support::TestCanvas;
 
 std::vector<Quad> Drawn()
 {

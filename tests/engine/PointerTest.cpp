@@ -1,13 +1,15 @@
-#include "engine/TestCanvas.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/ScrollView.h"
+#include "support/TestCanvas.h"
 
 namespace engine {
 namespace {
+
+using support::TestCanvas;
 
 constexpr Vec2 Left(340, 960);
 constexpr Vec2 Right(740, 960);

@@ -28,7 +28,15 @@ void ButtonBase::OnCreate()
 {
     Button::OnCreate();
     SetStartScale(GetNode().Scale().x, GetNode().Scale().y);
-    CheckPlayBreathAni();
+}
+
+// A button that is switched off under the finger never hears the release, and a pooled one has lost its tweens.
+void ButtonBase::OnDisable()
+{
+    if (std::exchange(isShrunk, false)) {
+        press.Kill();
+        GetNode().SetScale({startScaleX, startScaleY});
+    }
 }
 
 void ButtonBase::SetStartScale(float scaleX, float scaleY)
@@ -67,6 +75,7 @@ void ButtonBase::OnPointerDown()
 {
     Button::OnPointerDown();
     if (scaleAnimation) {
+        isShrunk = true;
         sequence.Pause();
         ScaleTo(PressedShare);
     }
@@ -76,7 +85,13 @@ void ButtonBase::OnPointerUp()
 {
     Button::OnPointerUp();
     if (scaleAnimation)
-        ScaleTo(1).OnComplete({this, &ButtonBase::CheckPlayBreathAni});
+        ScaleTo(1).OnComplete({this, &ButtonBase::OnRestored});
+}
+
+void ButtonBase::OnRestored()
+{
+    isShrunk = false;
+    CheckPlayBreathAni();
 }
 
 void ButtonBase::OnPointerClick()

@@ -31,14 +31,18 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnEnable() override { CheckPlayBreathAni(); }
+    void OnDisable() override;
 
 private:
     Tween ScaleTo(float share);
+    void OnRestored();
 
     float startScaleX = 1;
     float startScaleY = 1;
     Tween sequence;
     Tween press;
+    bool isShrunk = false; // From a press until it is back at rest.
 };
 
 }

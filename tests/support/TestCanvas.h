@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/App.h"
 #include "engine/assets/Assets.h"
 #include "engine/scene/Template.h"
 #include "support/ContentDirectory.h"
@@ -9,15 +10,12 @@
 
 #include <gtest/gtest.h>
 
-namespace engine {
+namespace support {
 
 // A screen of 1080 by 1920 that holds the nodes written in the test, with the kit and the fonts but no game.
-class TestCanvas : public support::Finger {
+class TestCanvas : public Finger {
 public:
-    explicit TestCanvas(const std::string& children)
-        : root(Template(support::Yaml("{Canvas: {}, children: {" + children + "}}"), Assets::Current()).Instantiate())
-    {
-    }
+    explicit TestCanvas(const std::string& children) : root(Build(children)) {}
 
     void Step(int frames = 1) override { test.Step(frames); }
 
@@ -27,8 +25,16 @@ public:
         return root.At(path).Get<T>();
     }
 
-    support::TestEngine test{{.contentDirectory = support::ContentDirectory()}};
-    Node& root;
+    TestEngine test{{.contentDirectory = ContentDirectory()}};
+    engine::Node& root;
+
+private:
+    static engine::Node& Build(const std::string& children)
+    {
+        app::RegisterComponents();
+        const engine::Data screen = Yaml("{Canvas: {}, children: {" + children + "}}");
+        return engine::Template(screen, engine::Assets::Current()).Instantiate();
+    }
 };
 
 }
