@@ -53,6 +53,7 @@ TEST(SaveStore, ADamagedTextIsMendedAndLoggedOnceAndAllElseIsKept)
         {"LastOnLineTime", "yesterday", "0"},
         {"LostRewardDatas", R"([{"type":5,"cou)", ""},
         {"LostRewardDatas", R"([{"type":1,"count":0,"coinShowString":"1.2zz"}])", ""},
+        {"LostRewardDatas", R"([{"type":5,"count":2147483647,"coinShowString":""}])", ""},
     };
 
     for (const auto& [key, damaged, mended] : cases) {

@@ -8,9 +8,12 @@
 namespace game {
 namespace {
 
+// No offer comes near it, and it can be added to any saved count without overflow.
+constexpr int MaxRewardCount = 1'000'000;
+
 bool CanBeGranted(const RewardData& record)
 {
-    if (NameOf(record.type).empty() || record.count < 0)
+    if (NameOf(record.type).empty() || record.count < 0 || record.count > MaxRewardCount)
         return false;
     if (record.type == RewardType::角色)
         return record.count >= 1 && record.count <= GameConstant::MaxMergeLevel;
