@@ -50,9 +50,9 @@ void OnLineConfig::OnStart()
 
 void OnLineConfig::InitUrl()
 {
-    const ServiceAddress address = ServiceAddress::OfConfig("/api/vorel/game/config/v1/{0}/prefix");
-    url = fmt::format(fmt::runtime(address.ForThisRun()),
-                      fmt::format("{}/{}", SDKID::Current().ProjectId, CurrentBundleVersion::version()));
+    const std::string path = fmt::format("/api/vorel/game/config/v1/{}/{}/prefix", SDKID::Current().ProjectId,
+                                         CurrentBundleVersion::version());
+    url = ServiceAddress::OfConfig(path).ForThisRun();
 }
 
 Task<bool> OnLineConfig::InitCommonConfig()
