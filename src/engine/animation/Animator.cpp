@@ -46,11 +46,6 @@ const Animator::State* Animator::FindState(std::string_view name) const
     return found != states.end() ? &*found : nullptr;
 }
 
-bool Animator::HasState(std::string_view state) const
-{
-    return FindState(state) != nullptr;
-}
-
 void Animator::Play(std::string_view state)
 {
     const State* found = FindState(state);

@@ -19,7 +19,6 @@ public:
     // From its start, unless it is a loop that is already going round. While the animator is not running, this chooses
     // the state that it will be enabled in. An unknown state is an Error.
     void Play(std::string_view state);
-    bool HasState(std::string_view state) const;
 
     void ReadFields(Fields& fields) override;
 

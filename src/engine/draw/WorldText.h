@@ -24,7 +24,6 @@ public:
     float Alpha() const { return color.a; }
     void SetAlpha(float alpha) { color.a = alpha; }
 
-    Material* FontMaterial() const { return material.Get(); }
     void SetFontMaterial(Ref<Material> value) { material = value; }
 
     void ReadFields(Fields& fields) override;

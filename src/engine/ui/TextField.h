@@ -25,8 +25,6 @@ public:
     // In 16-bit units, as the limit counts.
     int Length() const;
 
-    bool HasCaret() const { return hasCaret; }
-
     void ReadFields(Fields& fields) override;
 
 private:

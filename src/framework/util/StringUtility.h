@@ -35,6 +35,9 @@ public:
     // A Chinese character counts as two.
     static std::string AbbrevStringWithinLength(Text text, int length, Text postfix);
 
+    // Without the spaces and line breaks around it.
+    static Text Trim(Text text);
+
     // Each gives zero or false for what it cannot read.
     static std::uint8_t StringToByte(Text text);
     static int StringToInt(Text text);

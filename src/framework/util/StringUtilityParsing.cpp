@@ -8,17 +8,10 @@ using namespace engine;
 
 namespace {
 
-std::string_view Trim(std::string_view text)
-{
-    constexpr std::string_view Spaces = " \t\r\n";
-    text.remove_prefix(std::min(text.find_first_not_of(Spaces), text.size()));
-    return text.substr(0, text.find_last_not_of(Spaces) + 1);
-}
-
 template <class Number>
 Number NumberOrZero(std::string_view text)
 {
-    return TryParse<Number>(Trim(text)).value_or(0);
+    return TryParse<Number>(StringUtility::Trim(text)).value_or(0);
 }
 
 template <class Vector>
@@ -64,6 +57,13 @@ T ParseCell(const std::string& cell)
         return ParseVector<T>(cell, ',').value_or(T(0));
 }
 
+}
+
+std::string_view StringUtility::Trim(Text text)
+{
+    constexpr std::string_view Spaces = " \t\r\n";
+    text.remove_prefix(std::min(text.find_first_not_of(Spaces), text.size()));
+    return text.substr(0, text.find_last_not_of(Spaces) + 1);
 }
 
 std::uint8_t StringUtility::StringToByte(Text text)

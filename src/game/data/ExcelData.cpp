@@ -4,6 +4,20 @@
 #include "engine/data/Data.h"
 
 namespace game {
+namespace {
+
+template <class Number>
+Number ReadNumber(const ExcelRowReader& reader, std::string_view column, std::string_view expected)
+{
+    std::string text;
+    reader.Read(column, text);
+    const auto value = TryParse<Number>(text);
+    if (!value)
+        reader.Refuse(column, fmt::format("\"{}\" is not {}", text, expected));
+    return *value;
+}
+
+}
 
 std::vector<ExcelRowReader> ExcelRowReader::RowsOf(const Data& table)
 {
@@ -20,22 +34,12 @@ void ExcelRowReader::Read(std::string_view column, std::string& cell) const
 
 void ExcelRowReader::Read(std::string_view column, int& cell) const
 {
-    std::string text;
-    Read(column, text);
-    const auto value = TryParse<int>(text);
-    if (!value)
-        Refuse(column, fmt::format("\"{}\" is not a whole number of 32 bits", text));
-    cell = *value;
+    cell = ReadNumber<int>(*this, column, "a whole number of 32 bits");
 }
 
 void ExcelRowReader::Read(std::string_view column, float& cell) const
 {
-    std::string text;
-    Read(column, text);
-    const auto value = TryParse<float>(text);
-    if (!value)
-        Refuse(column, fmt::format("\"{}\" is not a number", text));
-    cell = *value;
+    cell = ReadNumber<float>(*this, column, "a number");
 }
 
 void ExcelRowReader::Try(std::string_view column, const std::function<void()>& step) const

@@ -1,5 +1,6 @@
 #include "sdk/config/Parsing.h"
 
+#include "framework/util/StringUtility.h"
 #include "sdk/Prelude.h"
 
 namespace sdk {
@@ -20,9 +21,7 @@ std::string TextOf(const Json& value)
 
 std::string_view TrimNumber(std::string_view text)
 {
-    constexpr std::string_view Spaces = " \t\r\n";
-    text = text.substr(0, text.find_last_not_of(Spaces) + 1);
-    text.remove_prefix(std::min(text.find_first_not_of(Spaces), text.size()));
+    text = StringUtility::Trim(text);
     return text.substr(text.starts_with('+') ? 1 : 0);
 }
 
