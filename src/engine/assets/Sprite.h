@@ -25,7 +25,6 @@ public:
 
     // Where it lies around its pivot, in screen units with y up.
     Rect Bounds() const { return {-pivot, size - pivot}; }
-    bool IsSliced() const { return slice != Borders(); }
 
     Ref<Texture> texture;
     Rect uv; // On the texture, from 0 to 1 with y down: `min` is the picture's top left corner.

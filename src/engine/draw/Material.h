@@ -30,8 +30,6 @@ struct TextLook {
     float outline = 0.1f;
     float drop = 0.07f; // How far the outline is repeated below the letters.
 
-    static constexpr TextLook Plain() { return {.outline = 0, .drop = 0}; }
-
     // Fields: face, outlineColor, outline, drop.
     void ReadFields(Fields& fields);
 };

@@ -34,7 +34,6 @@ public:
     const TextStyle& Style() const { return style; }
     void SetStyle(const TextStyle& value);
     void SetFontSize(float size);
-    void SetLook(const TextLook& value) { look = value; }
 
     // On one line and at full size.
     float PreferredWidth() const;
