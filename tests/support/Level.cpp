@@ -1,6 +1,7 @@
 #include "support/Level.h"
 
 #include "engine/draw/Camera.h"
+#include "engine/input/Input.h"
 #include "game/battle/Hero.h"
 #include "game/battle/Monster.h"
 #include "game/data/DesignTables.h"
@@ -42,6 +43,16 @@ void StartLevel(TestGame& game)
 void AwaitWave(TestGame& game)
 {
     game.AdvanceUntil([] { return NodeAt("GamePanel/ShootButton").Get<screens::ShootButton>().IsUnlocked(); });
+}
+
+void KeepShooting(TestGame& game)
+{
+    if (Flow().shootButtonTouchDown || !Finger::CanTap("GamePanel/ShootButton"))
+        return;
+    if (Input::PointerHeld())
+        game.Release();
+    if (Finger::CanTap("GamePanel/ShootButton"))
+        game.Press("GamePanel/ShootButton");
 }
 
 void WinLevel(TestGame& game)

@@ -34,6 +34,9 @@ void StartLevel(TestGame& game);
 // Until the walk and the pan are over, and the shoot button is unlocked.
 void AwaitWave(TestGame& game);
 
+// Holds the shoot button. It lets go of itself between waves, so call this again and again.
+void KeepShooting(TestGame& game);
+
 // Each kills whom it must, and returns when its screen has opened.
 void WinLevel(TestGame& game);
 void LoseLevel(TestGame& game);

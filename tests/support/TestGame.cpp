@@ -31,6 +31,7 @@ void TestGame::Start(double unixTime, bool isFirst)
         .contentDirectory = ContentDirectory(),
         .dataDirectory = DataDirectory(),
         .systemLanguage = options.language,
+        .soundOutput = options.recordsSound ? SoundOutput::Recording : SoundOutput::None,
         .screenHeight = options.screenHeight,
         .pixelHeight = static_cast<int>(options.screenHeight),
         .seed = options.seed + starts++,

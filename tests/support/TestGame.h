@@ -24,6 +24,7 @@ struct GameOptions {
     std::uint64_t seed = 1;
     double unixTime = 1'750'000'000; // Where the calendar starts: a Sunday afternoon.
     app::Flavour flavour = app::Flavour::Release;
+    bool recordsSound = false; // For Audio::TakeRecording.
 
     // Both run on a fresh engine before the game is launched on it. The first runs again at every restart, and is the
     // place to Provide fakes; the second runs once, and is the place to write a saved game.

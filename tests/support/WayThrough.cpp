@@ -60,14 +60,7 @@ void Fight(TestGame& game)
     for (int prop = 1; prop <= 4 && Flow().GetMonsterList().size() >= CrowdWorthAProp; ++prop)
         if (game::LocalData::GetPropCount(static_cast<game::PropType>(prop)) > 0)
             TryTap(game, FindNode(fmt::format("GamePanel/Prop{}", prop)));
-
-    // The button lets go of itself between waves, and must then be pressed anew.
-    if (Flow().shootButtonTouchDown || !Finger::CanTap("GamePanel/ShootButton"))
-        return;
-    if (Input::PointerHeld())
-        game.Release();
-    if (Finger::CanTap("GamePanel/ShootButton"))
-        game.Press("GamePanel/ShootButton");
+    KeepShooting(game);
 }
 
 std::string Situation()
