@@ -7,6 +7,7 @@
 #include "content/Report.h"
 #include "content/Synthesis.h"
 #include "engine/core/Strings.h"
+#include "engine/text/Languages.h"
 
 #include <algorithm>
 #include <map>
@@ -46,10 +47,12 @@ void CheckTerm(const Data& term)
 {
     if (!engine::TryParse<unsigned>(term.key))
         term.Refuse("a term is a number");
-    RefuseOtherKeys(term, {"en", "zh"}, "no such language (a text with a comma needs quotes)");
-    for (const char* language : {"en", "zh"})
-        if (term.At(language).AsText().empty())
-            term.At(language).Refuse("the text is empty");
+    for (const Data& text : term.AsMap())
+        if (std::ranges::count(engine::AllLanguages, text.key, &engine::Language::code) == 0)
+            text.Refuse("no such language (a text with a comma needs quotes)");
+    for (const engine::Language& language : engine::AllLanguages)
+        if (const Data& text = term.At(language.code); text.AsText().empty())
+            text.Refuse("the text is empty");
 }
 
 float Within(const Data& value, float lowest, float highest)

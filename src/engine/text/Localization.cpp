@@ -7,19 +7,11 @@
 #include "engine/core/Static.h"
 #include "engine/core/Strings.h"
 #include "engine/prefs/Prefs.h"
-
-#include <array>
+#include "engine/text/Languages.h"
 
 namespace engine {
 namespace {
 
-struct Language {
-    std::string_view name;
-    std::string_view code; // As in the texts, and at the start of a system's locale.
-};
-
-// The first is for every player whose own is not here.
-constexpr std::array<Language, 2> AllLanguages{{{Localization::English, "en"}, {Localization::Chinese, "zh"}}};
 constexpr std::string_view LanguageKey = "Language";
 
 const Language* LanguageNamed(std::string_view name)
