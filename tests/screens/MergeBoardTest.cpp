@@ -134,7 +134,7 @@ TEST(MergeBoard, AFullBoardTakesNoMoney)
     game.Tap("BuyButton");
 
     EXPECT_EQ(LocalData::CoinCount(), 5000);
-    EXPECT_EQ(TextAt("ToastItem"), "The board is full. Merge or sell a hero.");
+    EXPECT_EQ(TextAt("ToastItem"), "Board full! Merge, or drag a hero to Sell.");
 }
 
 TEST(MergeBoard, TheButtonOffersTheBestAffordableOfFiveLevels)
