@@ -14,6 +14,7 @@ namespace {
 constexpr int SharedWidth = 2048;
 constexpr int SharedHeight = 4096;
 constexpr std::size_t BackdropPixels = 400'000;
+constexpr std::size_t KeptSheetPixels = 3'000'000;
 
 // How many frames something unused is kept.
 constexpr int SheetPatience = 120;
@@ -138,11 +139,24 @@ std::optional<Atlas::Place> Atlas::Share(const Bitmap& picture, Vec2 extent)
     return PlaceOn(shared, Vec2(width, height), Vec2(spot->left + 1, spot->top + 1), extent);
 }
 
+// Drops the longest unused, but none of this frame's, which might be decoded over and over.
+void Atlas::MakeRoomForSheet()
+{
+    std::ranges::sort(sheets, std::greater(), &Sheet::lastUse);
+    std::size_t pixels = 0;
+    std::erase_if(sheets, [&](const Sheet& sheet) {
+        pixels += sheet.pixels.pixels.size();
+        return pixels > KeptSheetPixels && sheet.lastUse != frame;
+    });
+}
+
 const Bitmap& Atlas::Decoded(Ref<Texture> texture)
 {
     auto sheet = std::ranges::find(sheets, texture, &Sheet::texture);
-    if (sheet == sheets.end())
+    if (sheet == sheets.end()) {
+        MakeRoomForSheet();
         sheet = sheets.insert(sheets.end(), {texture, Bitmap::FromPng(*texture->png)});
+    }
     sheet->lastUse = frame;
     return sheet->pixels;
 }

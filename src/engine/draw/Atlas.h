@@ -63,6 +63,7 @@ private:
     std::optional<Place> FindGlyph(char32_t code);
     Copy Upload(const Sprite& sprite, int halvings);
     std::optional<Place> Share(const Bitmap& picture, Vec2 extent);
+    void MakeRoomForSheet();
     const Bitmap& Decoded(Ref<Texture> texture);
 
     int width;

@@ -14,6 +14,7 @@
 #include "engine/host/WindowInput.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <chrono>
 #include <cstdio>
@@ -41,6 +42,15 @@ void SetHints()
     // A small window that is left open for hours should not take over the desktop.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+}
+
+// Sheets of pictures are decoded, used and dropped. Left to itself, glibc would keep their megabytes for good.
+void ReturnLargeBlocksWhenFreed()
+{
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    mallopt(M_TRIM_THRESHOLD, 4 << 20);
+#endif
 }
 
 std::string SystemLanguage()
@@ -159,6 +169,7 @@ int RunInWindow(const WindowGame& game)
     try {
         const DataFolder data(game.programName);
         SetHints();
+        ReturnLargeBlocksWhenFreed();
         WindowHost(game, data).Run();
         return EXIT_SUCCESS;
     } catch (const std::exception& failure) {
