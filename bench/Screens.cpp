@@ -78,10 +78,11 @@ void OpeningReward(benchmark::State& state)
                 [] { UIManager::Instance().OpenPanel<RewardPanel>(CoinRefill(Terms::FreeCoins, "bench")); });
 }
 
-// From the first frame, through the loading screen.
+// Through the loading screen. The first frame, which waits for the disk to open the save, counts as the start-up.
 void OpeningHome(benchmark::State& state)
 {
     TestGame game{{.firstSave = Veteran()}};
+    game.Step();
     TimeOpening(
         state, game, [] { return IsShowing<HomePanel>() && !IsShowing<LoadingPanel>(); }, [] {});
 }
