@@ -16,6 +16,7 @@ inline constexpr std::array<Term, 4> PropNames{"28", "29", "30", "31"};
 inline constexpr std::array<Term, 4> PropDescriptions{"32", "33", "34", "35"};
 inline constexpr Term PropsOwned = "36";     // {0}
 inline constexpr Term UnlocksAtLevel = "37"; // {0}
+inline constexpr Term PropNote = "38";       // {0} is its name, {1} its description.
 inline constexpr Term Claim = "48";
 inline constexpr Term Rewards = "49";
 inline constexpr Term PropUnlocked = "54";
@@ -55,6 +56,7 @@ inline constexpr std::array All{Level,
                                 PropDescriptions[3],
                                 PropsOwned,
                                 UnlocksAtLevel,
+                                PropNote,
                                 Claim,
                                 Rewards,
                                 PropUnlocked,

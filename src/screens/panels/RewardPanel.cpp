@@ -27,6 +27,17 @@ constexpr float HeightAroundRows = 318;
 // For a video that multiplies the rewards by one, two and three.
 constexpr std::array VideoLabels{Terms::Claim, Terms::ClaimDouble, Terms::ClaimTriple};
 
+// The tutorial's gift is where a player first meets a prop, so it says what it is for. Nothing else needs a word.
+std::string NoteOn(RewardType type)
+{
+    if (type < RewardType::炸弹 || type > RewardType::击退波)
+        return {};
+
+    const int prop = static_cast<int>(type) - static_cast<int>(RewardType::炸弹);
+    return Localization::Translate(Terms::PropNote, Localization::Translate(Terms::PropNames[prop]),
+                                   Localization::Translate(Terms::PropDescriptions[prop]));
+}
+
 }
 
 void RewardPanel::ReadFields(Fields& fields)
@@ -37,6 +48,7 @@ void RewardPanel::ReadFields(Fields& fields)
     fields.Need("singleRewardImage", singleRewardImage);
     fields.Need("singleRewardLight", singleRewardLight);
     fields.Need("singleRewardDesc", singleRewardDesc);
+    fields.Need("singleRewardNote", singleRewardNote);
     fields.Need("fewRewardRoot", fewRewardRoot);
     fields.Need("receiveButton", receiveButton);
     fields.Need("videoButton", videoButton);
@@ -144,6 +156,7 @@ void RewardPanel::ShowSingleReward()
 
     const RewardData& record = formatRewardDatas.front();
     RewardItem::Depict(record, *singleRewardImage, *singleRewardDesc);
+    singleRewardNote->SetText(NoteOn(record.type));
     singleRewardImage->GetNode().SetScale(record.type == RewardType::角色 ? 1.3f : 1.4f);
 }
 

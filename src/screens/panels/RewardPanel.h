@@ -54,6 +54,7 @@ private:
     Ref<Image> singleRewardImage;
     Ref<Node> singleRewardLight;
     Ref<Text> singleRewardDesc;
+    Ref<Text> singleRewardNote;
     Ref<Node> fewRewardRoot;
     Ref<Node> receiveButton;
     Ref<Node> videoButton;

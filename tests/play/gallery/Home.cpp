@@ -62,6 +62,7 @@ const Entry boardFull{"home-full", TapAtHome("BuyButton"), From(Veteran().Board(
 const Entry offline{"reward-offline", ReturnAfterAnHour, From(Veteran())};
 const Entry gift{"reward-gift", TapAtHome("GiftButton"), From(Veteran())};
 const Entry diamonds{"reward-diamonds", TapAtHome("DiamondRoot/PlusButton"), From(Veteran())};
+const Entry prop{"reward-prop", Settle, From(Veteran().Level(4).Set("UnlockRepelProp", 0))};
 
 }
 }
