@@ -1,7 +1,18 @@
 # The installed game finds its content at ../share/shutterguard/content, so the whole prefix can be moved.
 install(TARGETS shutterguard DESTINATION bin)
 install(DIRECTORY "${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/content" DESTINATION share/shutterguard)
-install(FILES packaging/shutterguard.desktop DESTINATION share/applications)
+
+# The menu entry names the program by its whole path: a user's own bin folder is on PATH only from their next login.
+# The prefix is the one given at install time, and the path is quoted as desktop entries want it, twice over.
+install(CODE "set(entry_template \"${PROJECT_SOURCE_DIR}/packaging/shutterguard.desktop.in\")
+    set(entry \"${PROJECT_BINARY_DIR}/shutterguard.desktop\")")
+install(CODE [[
+    string(REGEX REPLACE "([\\\"`$])" "\\\\\\\\\\1" quoted "${CMAKE_INSTALL_PREFIX}/bin/shutterguard")
+    string(REPLACE "%" "%%" quoted "${quoted}")
+    set(exec "\"${quoted}\"")
+    configure_file("${entry_template}" "${entry}" @ONLY)
+    file(INSTALL "${entry}" DESTINATION "${CMAKE_INSTALL_PREFIX}/share/applications")
+]])
 
 # The icon is cut from the logo's sheet, so it is drawn only once.
 set(icon "${PROJECT_BINARY_DIR}/shutterguard.png")

@@ -6,7 +6,7 @@ pkg_check_modules(Common REQUIRED IMPORTED_TARGET fmt gmpxx gmp)
 
 # What only the source files of the engine and the device layer may include.
 pkg_check_modules(Platform REQUIRED IMPORTED_TARGET
-    sdl2 SDL2_image SDL2_ttf vorbisfile glesv2 box2d sqlite3 libzip libcurl libcrypto)
+    sdl2 SDL2_image SDL2_ttf vorbisfile alsa glesv2 box2d sqlite3 libzip libcurl libcrypto)
 
 # Sets `out` to every source file below the folder.
 function(sources_below out folder)

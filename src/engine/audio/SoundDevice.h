@@ -18,7 +18,7 @@ public:
     bool IsOpen() const { return id != 0; }
 
 private:
-    bool hasSubsystem;
+    bool hasSubsystem = false;
     std::uint32_t id = 0;
 };
 

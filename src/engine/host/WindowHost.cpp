@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Sprite.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
@@ -84,6 +85,9 @@ public:
         SetIcon(Assets::Need<Sprite>(game.icon));
         SDL_SetWindowMinimumSize(window.Handle(), 180, 320);
         SDL_GL_SetSwapInterval(1);
+
+        // The sound device opens before the game's first sound, and while the log still says why there is none.
+        Audio::Current();
         game.launch();
         SDL_ShowWindow(window.Handle());
     }

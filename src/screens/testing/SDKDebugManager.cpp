@@ -1,6 +1,5 @@
 #include "screens/testing/SDKDebugManager.h"
 
-#include "device/CrashReporter.h"
 #include "engine/core/Log.h"
 #include "engine/core/Static.h"
 #include "engine/scene/Fields.h"
@@ -8,6 +7,7 @@
 #include "framework/events/EventCenter.h"
 #include "sdk/ads/AdsController.h"
 #include "sdk/native/DeviceUtils.h"
+#include "sdk/startup/SDKManager.h"
 
 namespace screens {
 
@@ -69,7 +69,7 @@ void SDKDebugManager::SetSDKState(SDKInitSuccessType adType)
 
 void SDKDebugManager::Update()
 {
-    buglyState = buglyState || Service<device::CrashReporter>().IsInitialized();
+    buglyState = buglyState || SDKManager::IsCrashReporterReady();
     SetTextState(*buglyStateText, buglyState);
     SetTextState(*afStateText, afState);
     SetTextState(*firebaseStateText, firebaseState);

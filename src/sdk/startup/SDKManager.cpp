@@ -34,6 +34,11 @@ void SDKManager::InitBugly()
     reporter.EnableExceptionHandler();
 }
 
+bool SDKManager::IsCrashReporterReady()
+{
+    return Service<device::CrashReporter>().IsInitialized();
+}
+
 void SDKManager::InitQRV()
 {
     QRVController::Init();

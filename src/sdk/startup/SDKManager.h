@@ -7,6 +7,10 @@ namespace sdk {
 
 // Starts the outside services, each to its end before the next, and tells analytics of changes of focus.
 class SDKManager final : public MonoSingleton<SDKManager> {
+public:
+    // Whether the crash reporter has started and keeps its record.
+    static bool IsCrashReporterReady();
+
 private:
     void OnCreate() override { InitSDK(); }
     void OnDestroy() override;
