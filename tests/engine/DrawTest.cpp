@@ -14,6 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 namespace engine {
 namespace {
 
@@ -47,6 +50,29 @@ protected:
     Sprite& white = Assets::Need<Sprite>("Kit/frames/white");
     Painter painter;
 };
+
+// A frame on time leaves out a picture whose sheet is still being decoded, and shows it once the sheet is ready; a
+// picture of the screen waits for it.
+TEST_F(DrawTest, APictureComesAsSoonAsItsSheetIsReadyAndAScreenshotWaitsForIt)
+{
+    AddSquare({0, 0, 0}, Blue);
+    SetOffscreenPatient(false);
+    const std::string background = ColorAt(TakeScreenshot(), {0, 0});
+    EXPECT_NE(background, "00f");
+
+    std::string shown = background;
+    for (int frame = 0; frame < 1000 && shown == background; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        shown = ColorAt(TakeScreenshot(), {0, 0});
+    }
+    EXPECT_EQ(shown, "00f");
+}
+
+TEST_F(DrawTest, AScreenshotIsWholeFromTheFirstFrame)
+{
+    AddSquare({0, 0, 0}, Blue);
+    EXPECT_EQ(ColorAt(TakeScreenshot(), {0, 0}), "00f");
+}
 
 TEST_F(DrawTest, TheCameraFollowsItsRigAtOnce)
 {

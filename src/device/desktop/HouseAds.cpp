@@ -3,6 +3,7 @@
 #include "device/desktop/AdCard.h"
 #include "device/desktop/WorkerThread.h"
 #include "engine/assets/Assets.h"
+#include "engine/draw/DrawAhead.h"
 #include "engine/scene/Template.h"
 #include "engine/tasks/Waits.h"
 
@@ -54,6 +55,8 @@ void HouseAds::RemoveListeners()
 void HouseAds::Load(AdKind kind, std::string_view adUnitId, const AdOptions& options)
 {
     units[Index(kind)] = {std::string(adUnitId), options};
+    if (kind == AdKind::Banner)
+        DrawAhead::Template(Assets::Need<Template>("Ads/AdBanner"));
     Run(Life(), FinishLoading(kind));
 }
 

@@ -15,6 +15,9 @@ public:
     // Poses are in world units. Called only when a frame is really drawn, so no rule may depend on it.
     virtual void Draw(Painter& painter) = 0;
 
+    // Names what it is about to draw to DrawAhead, at the largest that it will be drawn.
+    virtual void Foresee() const {}
+
     // The node's z in the world.
     virtual float Depth() const;
 

@@ -3,6 +3,7 @@
 #include "engine/core/Error.h"
 #include "engine/core/Screen.h"
 #include "engine/draw/Camera.h"
+#include "engine/draw/DrawAhead.h"
 #include "engine/draw/Drawable.h"
 #include "engine/draw/Fonts.h"
 #include "engine/ui/Canvas.h"
@@ -69,6 +70,7 @@ Viewport Viewport::Letterboxed(int targetWidth, int targetHeight)
 
 Renderer::Renderer()
 {
+    DrawAhead::Listen();
     const std::vector<GLushort> indices = QuadIndices();
     glGenBuffers(1, &vertexBuffer);
     glGenBuffers(1, &indexBuffer);
@@ -90,10 +92,14 @@ DrawCounts Renderer::DrawFrame(const Viewport& viewport)
     Canvas::DrawAll(painter);
 
     Begin(viewport);
+    if (patient)
+        for (const Quad& quad : painter.Quads())
+            atlas.Request(quad, pixelsPerUnit);
     for (const Quad& quad : painter.Quads())
         Guarded([&] { Add(quad); });
     Flush();
-    atlas.EndFrame();
+    DrawAhead::HandTo(atlas);
+    atlas.EndFrame(pixelsPerUnit);
     return counts;
 }
 
@@ -123,6 +129,8 @@ void Renderer::Begin(const Viewport& viewport)
 void Renderer::Add(const Quad& quad)
 {
     const Atlas::Place place = PlaceOf(quad);
+    if (!place.Shown())
+        return;
     Shader::Vertex vertex = Shading(quad, pixelsPerUnit);
 
     // A backdrop is a draw call of its own anyway, and much cheaper without blending.

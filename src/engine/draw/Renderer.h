@@ -25,7 +25,8 @@ struct DrawCounts {
     int quads = 0;
 };
 
-// Draws the running engine's scene with the current GL context: the world, and then the interface.
+// Draws the running engine's scene with the current GL context: the world, and then the interface. It hears what
+// DrawAhead foresees, and readies it between frames.
 class Renderer {
 public:
     Renderer();
@@ -34,6 +35,14 @@ public:
     Renderer& operator=(const Renderer&) = delete;
 
     DrawCounts DrawFrame(const Viewport& viewport);
+
+    // Whether a frame waits for the sheets of its pictures, rather than leave out the few that are not yet ready.
+    // A picture of the screen must be whole, and so must the first frame that a window shows.
+    void SetPatient(bool value)
+    {
+        patient = value;
+        atlas.SetPatient(value);
+    }
 
 private:
     void Begin(const Viewport& viewport);
@@ -53,6 +62,7 @@ private:
 
     Vec2 screenSize{0};
     float pixelsPerUnit = 1;
+    bool patient = false;
     DrawCounts counts;
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Sprite.h"
 #include "engine/core/Screen.h"
+#include "engine/draw/DrawAhead.h"
 #include "engine/draw/Painter.h"
 #include "engine/scene/Fields.h"
 
@@ -24,6 +25,15 @@ void SpriteRenderer::ReadFields(Fields& fields)
     fields.Read("extendTop", extendTop);
     if (Ref<Material> material; fields.Read("material", material))
         Properties() = material->properties;
+}
+
+void SpriteRenderer::Foresee() const
+{
+    if (!sprite)
+        return;
+    const Vec2 stretch = Size() * Screen::UnitsPerWorldUnit / sprite->size;
+    DrawAhead::Picture(*sprite,
+                       DrawAhead::LargestScale(GetNode().WorldPose()) * std::max({stretch.x, stretch.y, 1.0f}));
 }
 
 void SpriteRenderer::Draw(Painter& painter)

@@ -1,5 +1,6 @@
 #include "engine/draw/WorldText.h"
 
+#include "engine/draw/DrawAhead.h"
 #include "engine/draw/Painter.h"
 #include "engine/scene/Fields.h"
 
@@ -25,6 +26,11 @@ void WorldText::ReadFields(Fields& fields)
     fields.Read("fontSize", fontSize);
     fields.Read("color", color);
     fields.Read("material", material);
+}
+
+void WorldText::Foresee() const
+{
+    DrawAhead::Text(text);
 }
 
 void WorldText::Draw(Painter& painter)

@@ -28,6 +28,7 @@ public:
 
     void ReadFields(Fields& fields) override;
     void Draw(Painter& painter) override;
+    void Foresee() const override;
 
 private:
     std::string text;

@@ -64,6 +64,11 @@ void Emitter::ReadFields(Fields& fields)
         fields.Source().Refuse("a list of values over a particle's life is empty");
 }
 
+float Emitter::LargestScale() const
+{
+    return std::max(stretch.x, stretch.y) * std::max(scale.x, scale.y) * std::ranges::max(grow);
+}
+
 float Emitter::Duration() const
 {
     return delay + (rate > 0 ? static_cast<float>(count - 1) / rate : 0) + life.y;

@@ -64,6 +64,9 @@ struct Emitter {
 
     void ReadFields(Fields& fields);
 
+    // The most that a particle is grown beyond its sprite's own size.
+    float LargestScale() const;
+
     // When the last particle is gone, unless it loops.
     float Duration() const;
 

@@ -5,6 +5,7 @@
 #include "engine/core/Static.h"
 #include "engine/core/Time.h"
 #include "engine/draw/Camera.h"
+#include "engine/draw/DrawAhead.h"
 #include "engine/draw/Painter.h"
 #include "engine/effects/CameraShake.h"
 #include "engine/scene/Fields.h"
@@ -38,6 +39,13 @@ void FeedbackSet::ReadFields(Fields& fields)
     fields.Read("flash", flash);
     fields.Read("flashSeconds", flashSeconds);
     fields.Read("flashSprite", flashSprite);
+}
+
+// The flash covers the screen.
+void FeedbackSet::Foresee() const
+{
+    if (flashSprite)
+        DrawAhead::Picture(*flashSprite, Screen::Height() / std::min(flashSprite->size.x, flashSprite->size.y));
 }
 
 void FeedbackSet::Draw(Painter& painter)

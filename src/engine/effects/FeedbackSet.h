@@ -23,6 +23,7 @@ public:
     void ReadFields(Fields& fields) override;
     float Depth() const override { return std::numeric_limits<float>::lowest(); }
     void Draw(Painter& painter) override;
+    void Foresee() const override;
 
 private:
     float shake = 0;

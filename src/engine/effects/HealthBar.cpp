@@ -3,6 +3,7 @@
 #include "engine/assets/Sprite.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/draw/DrawAhead.h"
 #include "engine/draw/Painter.h"
 #include "engine/effects/ProgressBar.h"
 #include "engine/scene/Fields.h"
@@ -73,6 +74,14 @@ void HealthBar::ReadFields(Fields& fields)
 float HealthBar::Depth() const
 {
     return Drawable::Depth() + offset.z - Lift;
+}
+
+void HealthBar::Foresee() const
+{
+    const float scale = DrawAhead::LargestScale(GetNode().WorldPose());
+    for (const Ref<Sprite>& sprite : {trackSprite, fillSprite})
+        if (sprite)
+            DrawAhead::Picture(*sprite, scale * std::max(size.x / sprite->size.x, size.y / sprite->size.y));
 }
 
 void HealthBar::Draw(Painter& painter)

@@ -37,6 +37,7 @@ public:
     void ReadFields(Fields& fields) override;
     float Depth() const override;
     void Draw(Painter& painter) override;
+    void Foresee() const override;
 
 private:
     float ChunkEnd() const;

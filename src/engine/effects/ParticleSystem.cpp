@@ -1,6 +1,7 @@
 #include "engine/effects/ParticleSystem.h"
 
 #include "engine/core/Random.h"
+#include "engine/draw/DrawAhead.h"
 #include "engine/effects/CanvasParticles.h"
 #include "engine/scene/Fields.h"
 
@@ -32,6 +33,14 @@ void ParticleSystem::ReadFields(Fields& fields)
 void ParticleSystem::ListHandlers(Handlers& handlers)
 {
     handlers.Add("Play", &ParticleSystem::Play);
+}
+
+void ParticleSystem::Foresee() const
+{
+    const float scale = DrawAhead::LargestScale(GetNode().WorldPose());
+    for (const Emitter& emitter : emitters)
+        if (emitter.sprite)
+            DrawAhead::Picture(*emitter.sprite, scale * emitter.LargestScale());
 }
 
 void ParticleSystem::Draw(Painter& painter)

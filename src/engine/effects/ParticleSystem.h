@@ -36,6 +36,7 @@ public:
 
     float Depth() const override { return Drawable::Depth() + depth; }
     void Draw(Painter& painter) override;
+    void Foresee() const override;
 
 private:
     friend class CanvasParticles;

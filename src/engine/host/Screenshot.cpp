@@ -22,7 +22,11 @@ struct Context {
 
 class OffscreenTarget {
 public:
-    OffscreenTarget() { glGenFramebuffers(1, &framebuffer); }
+    OffscreenTarget()
+    {
+        glGenFramebuffers(1, &framebuffer);
+        renderer.SetPatient(true);
+    }
     ~OffscreenTarget() { glDeleteFramebuffers(1, &framebuffer); }
     OffscreenTarget(const OffscreenTarget&) = delete;
     OffscreenTarget& operator=(const OffscreenTarget&) = delete;
@@ -35,6 +39,8 @@ public:
         glFinish();
         return counts;
     }
+
+    void SetPatient(bool patient) { renderer.SetPatient(patient); }
 
     Bitmap Read() const
     {
@@ -68,6 +74,11 @@ private:
 DrawCounts DrawOffscreen(int pixelWidth)
 {
     return Static<OffscreenTarget>().Draw(pixelWidth);
+}
+
+void SetOffscreenPatient(bool patient)
+{
+    Static<OffscreenTarget>().SetPatient(patient);
 }
 
 Bitmap TakeScreenshot(int pixelWidth)

@@ -88,6 +88,7 @@ public:
 
         // The sound device opens before the game's first sound, and while the log still says why there is none.
         Audio::Current();
+        renderer.SetPatient(true);
         game.launch();
         SDL_ShowWindow(window.Handle());
     }
@@ -143,6 +144,9 @@ private:
         const auto [width, height] = window.Pixels();
         renderer.DrawFrame(Viewport::Letterboxed(width, height));
         SDL_GL_SwapWindow(window.Handle());
+
+        // The window's first frame is whole, and the later ones are on time.
+        renderer.SetPatient(false);
     }
 
     // Where the swap has waited for the display, nothing is left to sleep. A late frame is not made up for.

@@ -1,5 +1,6 @@
 #include "engine/rig/RigGraphic.h"
 
+#include "engine/draw/DrawAhead.h"
 #include "engine/draw/Painter.h"
 #include "engine/scene/Node.h"
 
@@ -21,6 +22,11 @@ void RigGraphic::OnDisable()
 {
     player.Stop();
     Graphic::OnDisable();
+}
+
+void RigGraphic::Foresee() const
+{
+    player.Foresee(GetNode().WorldPose());
 }
 
 void RigGraphic::Draw(Painter& painter, Color tint) const

@@ -14,6 +14,7 @@ public:
 
     void ReadFields(Fields& fields) override;
     void Draw(Painter& painter, Color tint) const override;
+    void Foresee() const override;
 
 private:
     void OnEnable() override;

@@ -58,6 +58,9 @@ public:
     Pose BonePose(std::size_t bone) const;
     void Draw(Painter& painter, const Pose& pose, const Brush& brush) const;
 
+    // Names every sprite of the rig to DrawAhead, also those of slots that a clip has yet to show.
+    void Foresee(const Pose& pose) const;
+
     // Called after every frame's advance, and just before an event is told.
     void AddFollower(Callback<> follow) { followers.push_back(std::move(follow)); }
 

@@ -1,5 +1,6 @@
 #include "engine/assets/Sprite.h"
 #include "engine/core/Static.h"
+#include "engine/draw/DrawAhead.h"
 #include "engine/draw/Painter.h"
 #include "engine/rig/RigData.h"
 #include "engine/rig/RigPlayer.h"
@@ -76,6 +77,17 @@ void RigPlayer::Draw(Painter& painter, const Pose& pose, const Brush& brush) con
         if (slot.sprite && tinted.color.a > 0)
             painter.DrawSprite(*slot.sprite, poseOf(slot.bone) * slot.pose, tinted);
     }
+}
+
+// Bones are taken at rest, which the clips of the game's rigs leave near their size.
+void RigPlayer::Foresee(const Pose& pose) const
+{
+    if (!rig)
+        return;
+    const float scale = DrawAhead::LargestScale(pose);
+    for (const RigData::Slot& slot : rig->Slots())
+        if (slot.sprite)
+            DrawAhead::Picture(*slot.sprite, scale * DrawAhead::LargestScale(slot.pose));
 }
 
 }

@@ -1,5 +1,6 @@
 #include "engine/rig/RigRenderer.h"
 
+#include "engine/draw/DrawAhead.h"
 #include "engine/draw/Painter.h"
 #include "engine/scene/Fields.h"
 
@@ -27,6 +28,11 @@ void RigRenderer::OnDisable()
 {
     player.Stop();
     Drawable::OnDisable();
+}
+
+void RigRenderer::Foresee() const
+{
+    player.Foresee(GetNode().WorldPose());
 }
 
 void RigRenderer::Draw(Painter& painter)

@@ -17,6 +17,7 @@ public:
     void ReadFields(Fields& fields) override;
     void Validate() const override;
     void Draw(Painter& painter) override;
+    void Foresee() const override;
 
 private:
     void OnEnable() override;

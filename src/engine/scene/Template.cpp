@@ -130,6 +130,13 @@ Node& Template::InstantiateInactive(Node* parent) const
     return copy;
 }
 
+Node& Template::Dormant() const
+{
+    Node& copy = TemplateBuilder(assets).Build(tree, ShortName());
+    copy.Destroy();
+    return copy;
+}
+
 Node& Template::Check() const
 {
     TemplateBuilder builder(assets);

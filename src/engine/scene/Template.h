@@ -24,6 +24,9 @@ public:
     // For a caller who places the copy first. Its callbacks wait for SetActive(true).
     Node& InstantiateInactive(Node* parent = nullptr) const;
 
+    // A copy outside the tree that never wakes, to be looked at. It is gone at the end of the frame.
+    Node& Dormant() const;
+
     // Builds a copy that never wakes, lets its components validate themselves, and throws at the first fault.
     // The copy is gone at the end of the frame.
     Node& Check() const;

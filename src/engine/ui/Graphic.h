@@ -32,6 +32,9 @@ public:
     // The tint is the graphic's own colour, faded by the canvas groups above it.
     virtual void Draw(Painter& painter, Color tint) const = 0;
 
+    // Names what it is about to draw to DrawAhead, at the largest that it will be drawn.
+    virtual void Foresee() const {}
+
     void ReadFields(Fields& fields) override;
 
 protected:

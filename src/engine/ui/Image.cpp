@@ -1,5 +1,7 @@
 #include "engine/ui/Image.h"
 
+#include "engine/assets/Sprite.h"
+#include "engine/draw/DrawAhead.h"
 #include "engine/draw/Painter.h"
 #include "engine/scene/Fields.h"
 
@@ -36,6 +38,18 @@ void Image::Draw(Painter& painter, Color tint) const
         DrawSector(painter, DrawnRect(), brush);
     else
         painter.DrawSliced(*sprite, GetNode().WorldPose(), DrawnRect(), brush, ShownShare(), borderScale);
+}
+
+// A sliced picture is drawn at two sizes: its corners as they are, and its middle as far as it is stretched.
+void Image::Foresee() const
+{
+    if (!sprite)
+        return;
+    const float scale = DrawAhead::LargestScale(GetNode().WorldPose());
+    const Vec2 stretch = GetNode().LocalRect().Size() / sprite->size;
+    DrawAhead::Picture(*sprite, scale * std::max({stretch.x, stretch.y, borderScale}));
+    if (sprite->slice != Sprite::Borders{})
+        DrawAhead::Picture(*sprite, scale * borderScale);
 }
 
 Rect Image::DrawnRect() const

@@ -30,6 +30,7 @@ public:
     void SetNaturalSize();
 
     void Draw(Painter& painter, Color tint) const override;
+    void Foresee() const override;
     void ReadFields(Fields& fields) override;
 
 private:

@@ -1,5 +1,6 @@
 #include "engine/ui/Text.h"
 
+#include "engine/draw/DrawAhead.h"
 #include "engine/draw/Painter.h"
 #include "engine/scene/Fields.h"
 
@@ -67,6 +68,11 @@ const TextLayout& Text::Arranged() const
         arrangedIn = box;
     }
     return layout;
+}
+
+void Text::Foresee() const
+{
+    DrawAhead::Text(text);
 }
 
 void Text::Draw(Painter& painter, Color tint) const

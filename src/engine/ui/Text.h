@@ -42,6 +42,7 @@ public:
     const TextLayout& Arranged() const;
 
     void Draw(Painter& painter, Color tint) const override;
+    void Foresee() const override;
     void ReadFields(Fields& fields) override;
 
 protected:

@@ -1,5 +1,6 @@
 #include "game/battle/EffectFactory.h"
 
+#include "engine/draw/DrawAhead.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/scene/Template.h"
 #include "framework/pool/PoolManager.h"
@@ -73,6 +74,27 @@ Bullet* EffectFactory::SpawnBullet(BulletType type, int bulletId, Vec2 startPos,
     if (bullet)
         bullet->Init(type, row, dir, repelRange);
     return bullet;
+}
+
+void EffectFactory::ForeseeBullet(int bulletId)
+{
+    const BulletConfigExcelItem* row = GlobalExcelData::GetBulletConfig(bulletId);
+    if (!row)
+        return;
+    for (const auto& [name, kind] :
+         {std::pair{row->PrefabName, "Bullet"}, {row->ShootEffect, "Shoot"}, {row->HitEffect, "Hit"}})
+        if (const Ref<Template> prefab = LoadFromBulletFolder(name, kind))
+            DrawAhead::Template(*prefab);
+}
+
+void EffectFactory::ForeseeBattleItems()
+{
+    for (const std::string_view item : {"DamageNumber", "GameCoinItem", "GamePackageItem", "TipBubble"})
+        if (const Ref<Template> prefab = ResourceLoader::LoadItem(item))
+            DrawAhead::Template(*prefab);
+    for (const std::string_view effect : {"Bomb", "RepelWave", "HealEffect", "AttackSpeedUpEffect", "BatteryEffect"})
+        if (const Ref<Template> prefab = ResourceLoader::LoadEffect(effect))
+            DrawAhead::Template(*prefab);
 }
 
 Node* EffectFactory::SpawnShootEffect(int id, Vec2 startPos, Vec2 endPos)

@@ -36,6 +36,10 @@ public:
     static void SpawnBuyEffect(Vec3 pos, Node& parent);
     static MergeEffect& SpawnMergeEffect(Vec3 pos, int originLevel, Node& parent, float itemScale);
 
+    // Has the renderer ready the pictures of a bullet row, and of all that a battle shows whoever fights it.
+    static void ForeseeBullet(int bulletId);
+    static void ForeseeBattleItems();
+
     // Degrees from the horizontal. What flies left is drawn pointing left, so it gets the small, mirrored angle.
     static float SignedAngleBetween(Vec2 startPos, Vec2 endPos);
 };

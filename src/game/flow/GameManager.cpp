@@ -6,6 +6,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Strings.h"
 #include "engine/draw/CameraRig.h"
+#include "engine/draw/DrawAhead.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/effects/FeedbackSet.h"
 #include "engine/input/Input.h"
@@ -58,6 +59,7 @@ void GameManager::OnCreate()
     FitScreen();
 
     RewardController::RestoreLostRewardDatas();
+    ForeseeHome();
     Service<ScreenPort>().OpenLoading();
     Timer::SetInterval(1, {this, &GameManager::CheckNetwork});
 }
@@ -152,6 +154,25 @@ void GameManager::LoadLevelData()
     haveBoss = levelConfig->HaveBoss == 1;
     currentWave = 0;
     isRewardLevel = levelConfig->RewardLevel == 1;
+    ForeseeLevel();
+}
+
+// Home is named at start-up, so that it is ready when the loading screen goes.
+void GameManager::ForeseeHome()
+{
+    if (const Ref<Template> hero = ResourceLoader::LoadHero(LocalData::MergeLevel()))
+        DrawAhead::Template(*hero);
+    const LevelConfigExcelItem* row = GlobalExcelData::GetLevelConfig(LocalData::GameLevel());
+    if (!row)
+        return;
+    for (const std::string& name : Split(row->HangMonster, ';'))
+        if (const MonsterConfigExcelItem* monster = GlobalExcelData::GetMonsterConfig(name))
+            if (const Ref<Template> prefab = ResourceLoader::LoadMonster(monster->PrefabName))
+                DrawAhead::Template(*prefab);
+    if (const Ref<Sprite> backdrop = ResourceLoader::LoadMapSprite(row->MapName, "map"))
+        DrawAhead::Picture(*backdrop, MapSize.y * Screen::UnitsPerWorldUnit / backdrop->size.y);
+    if (const Ref<Sprite> bar = ResourceLoader::LoadMapSprite(row->MapName, "guardBar"))
+        DrawAhead::Picture(*bar);
 }
 
 void GameManager::LoadMap()

@@ -91,7 +91,9 @@ private:
     Task<> ReturnHome();
     void EndLevelSequences();
     void LoadLevelData();
+    void ForeseeLevel() const;
     void LoadMap();
+    static void ForeseeHome();
     void SetTotalWave();
     void SetCameraMoveConfig();
     void SpawnHomePlayer(bool isNewLevel);

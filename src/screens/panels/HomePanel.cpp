@@ -2,11 +2,13 @@
 
 #include "engine/audio/AudioObject.h"
 #include "engine/core/Random.h"
+#include "engine/draw/DrawAhead.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/events/EventCenter.h"
+#include "framework/resources/ResourceLoader.h"
 #include "framework/timer/Timer.h"
 #include "framework/ui/ButtonBase.h"
 #include "framework/ui/UIManager.h"
@@ -89,6 +91,10 @@ void HomePanel::OnShow(const PanelArgs& para)
     CheckShowGift();
 
     Run(Greet(std::any_cast<bool>(para.at(0))));
+
+    // The battle's screen is ready before the player taps Fight.
+    if (const Ref<Template> hud = ResourceLoader::LoadPanel("GamePanel"))
+        DrawAhead::Template(*hud);
 }
 
 void HomePanel::OnClose()

@@ -1,10 +1,14 @@
 #include "screens/panels/LoadingPanel.h"
 
+#include "engine/assets/Sprite.h"
+#include "engine/draw/DrawAhead.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Image.h"
 #include "framework/audio/AudioManager.h"
+#include "framework/resources/ResourceLoader.h"
 #include "game/flow/GameManager.h"
 #include "game/save/LocalData.h"
+#include "screens/guide/GuideController.h"
 #include "sdk/ads/AdsController.h"
 #include "sdk/analytics/AnalyticsController.h"
 
@@ -32,6 +36,23 @@ void LoadingPanel::OnShow(const PanelArgs& para)
     FitScreen();
     AudioManager::Instance().PlayMusic(AudioName::首页Bgm);
     PanelBase::OnShow(para);
+    ForeseeHome();
+}
+
+// The bar's two seconds are time enough to ready the home screen and the tokens on the board.
+void LoadingPanel::ForeseeHome()
+{
+    if (const Ref<Template> home = ResourceLoader::LoadPanel("HomePanel"))
+        DrawAhead::Template(*home);
+    for (const GuideType step : {GuideType::进入第一关, GuideType::射击按钮, GuideType::使用炸弹, GuideType::购买角色,
+                                 GuideType::合成角色, GuideType::进入第二关})
+        if (GuideController::GetGuideState(step) == 0)
+            if (const Ref<Template> guider = ResourceLoader::LoadGuider(GuideController::GetGuideNameByType(step)))
+                DrawAhead::Template(*guider);
+    const int highest = std::min(LocalData::MergeLevel() + 1, GameConstant::MaxMergeLevel);
+    for (int level = 1; level <= highest; ++level)
+        if (const Ref<Sprite> token = ResourceLoader::LoadHeroHeaderByLevel(level))
+            DrawAhead::Picture(*token);
 }
 
 // The logo and the bar draw together on a short screen, and apart on a tall one.

@@ -20,6 +20,7 @@ private:
     void Update() override;
 
     void FitScreen();
+    static void ForeseeHome();
     void Complete();
 
     Ref<Image> fillImage;

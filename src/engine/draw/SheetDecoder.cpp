@@ -1,0 +1,108 @@
+#include "engine/draw/SheetDecoder.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <exception>
+#include <utility>
+
+namespace engine {
+namespace {
+
+// Two keep the largest sheets of a level within a few frames, and leave the other cores to software GL.
+constexpr int Workers = 2;
+
+}
+
+SheetDecoder::SheetDecoder()
+{
+    // The library readies its PNG reader on first use, which two threads must not do at once.
+    IMG_Init(IMG_INIT_PNG);
+    for (int i = 0; i < Workers; ++i)
+        workers.emplace_back([this](const std::stop_token& stop) { Work(stop); });
+}
+
+// The threads are stopped and joined before the members that they use go.
+SheetDecoder::~SheetDecoder()
+{
+    for (std::jthread& worker : workers)
+        worker.request_stop();
+    changed.notify_all();
+    workers.clear();
+}
+
+void SheetDecoder::Request(const Png& png)
+{
+    {
+        const std::lock_guard lock(mutex);
+        if (IsKnown(png))
+            return;
+        waiting.push_back(png);
+    }
+    changed.notify_one();
+}
+
+std::vector<SheetDecoder::Decoded> SheetDecoder::TakeFinished()
+{
+    const std::lock_guard lock(mutex);
+    return std::exchange(finished, {});
+}
+
+SheetDecoder::Decoded SheetDecoder::Await(const Png& png)
+{
+    std::unique_lock lock(mutex);
+    const auto taken = [&] { return std::ranges::find(finished, png, &Decoded::png); };
+    if (!IsKnown(png)) {
+        // Nobody has it yet: this thread is as quick as any.
+        lock.unlock();
+        return DecodeHere(png);
+    }
+    if (const auto queued = std::ranges::find(waiting, png); queued != waiting.end()) {
+        waiting.erase(queued);
+        lock.unlock();
+        return DecodeHere(png);
+    }
+    changed.wait(lock, [&] { return taken() != finished.end(); });
+    const auto done = taken();
+    Decoded decoded = std::move(*done);
+    finished.erase(done);
+    return decoded;
+}
+
+SheetDecoder::Decoded SheetDecoder::DecodeHere(const Png& png)
+{
+    Decoded decoded{.png = png};
+    try {
+        decoded.pixels = Bitmap::FromPng(*png);
+        decoded.pixels.Premultiply();
+    } catch (const std::exception& fault) {
+        decoded.fault = fault.what();
+    }
+    return decoded;
+}
+
+void SheetDecoder::Work(const std::stop_token& stop)
+{
+    std::unique_lock lock(mutex);
+    while (changed.wait(lock, stop, [&] { return !waiting.empty(); })) {
+        Png png = std::move(waiting.front());
+        waiting.pop_front();
+        busy.push_back(png);
+
+        lock.unlock();
+        Decoded decoded = DecodeHere(png);
+        lock.lock();
+
+        std::erase(busy, png);
+        finished.push_back(std::move(decoded));
+        changed.notify_all();
+    }
+}
+
+bool SheetDecoder::IsKnown(const Png& png) const
+{
+    return std::ranges::find(waiting, png) != waiting.end() || std::ranges::find(busy, png) != busy.end() ||
+           std::ranges::find(finished, png, &Decoded::png) != finished.end();
+}
+
+}
