@@ -18,6 +18,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Entrance.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/PointerEvents.h"
@@ -31,7 +32,7 @@ namespace engine {
 
 void RegisterEngineComponents()
 {
-    ComponentRegistry::Add<Canvas, CanvasGroup, Image, RawImage, Text>();
+    ComponentRegistry::Add<Canvas, CanvasGroup, Entrance, Image, RawImage, Text>();
     ComponentRegistry::Add<Button, PointerEvents, Toggle, ToggleGroup, TextField, ScrollView>();
     ComponentRegistry::Add<RowLayout, ColumnLayout, GridLayout>();
     ComponentRegistry::Add<AudioSource>();

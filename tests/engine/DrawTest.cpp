@@ -14,9 +14,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
-
 namespace engine {
 namespace {
 
@@ -50,23 +47,6 @@ protected:
     Sprite& white = Assets::Need<Sprite>("Kit/frames/white");
     Painter painter;
 };
-
-// A frame on time leaves out a picture whose sheet is still being decoded, and shows it once the sheet is ready; a
-// picture of the screen waits for it.
-TEST_F(DrawTest, APictureComesAsSoonAsItsSheetIsReadyAndAScreenshotWaitsForIt)
-{
-    AddSquare({0, 0, 0}, Blue);
-    SetOffscreenPatient(false);
-    const std::string background = ColorAt(TakeScreenshot(), {0, 0});
-    EXPECT_NE(background, "00f");
-
-    std::string shown = background;
-    for (int frame = 0; frame < 1000 && shown == background; ++frame) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        shown = ColorAt(TakeScreenshot(), {0, 0});
-    }
-    EXPECT_EQ(shown, "00f");
-}
 
 TEST_F(DrawTest, AScreenshotIsWholeFromTheFirstFrame)
 {
@@ -168,7 +148,8 @@ TEST_F(DrawTest, MaterialsReachThePixelsInOneDrawCallWithTheText)
 TEST_F(DrawTest, AFrameWithMorePicturesThanTheSharedTextureHoldsIsStillDrawnRight)
 {
     const Sprite& icon = Assets::Need<Sprite>("Kit/logo/icon");
-    std::vector<Sprite> copies(static_cast<std::size_t>(9e6f / (icon.size.x * icon.size.y)));
+    // At 540 pixels across, each is drawn from a copy of half its size.
+    std::vector<Sprite> copies(static_cast<std::size_t>(4 * 9e6f / (icon.size.x * icon.size.y)));
     AddSquare({0, 10, 0}, Color::Red);
     for (Sprite& copy : copies) {
         copy.texture = icon.texture;

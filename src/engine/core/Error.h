@@ -28,14 +28,16 @@ public:
 // Inside a catch block: logs the error in flight, and stops the engine if it is fatal.
 void ReportCurrentError() noexcept;
 
-// Runs one step of somebody else's code so that its failure harms nothing else.
+// Runs one step of somebody else's code so that its failure harms nothing else. False when it failed.
 template <class Step>
-void Guarded(Step&& step) noexcept
+bool Guarded(Step&& step) noexcept
 {
     try {
         step();
+        return true;
     } catch (...) {
         ReportCurrentError();
+        return false;
     }
 }
 

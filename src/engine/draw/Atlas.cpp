@@ -8,7 +8,6 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
-#include <chrono>
 
 namespace engine {
 namespace {
@@ -16,20 +15,18 @@ namespace {
 constexpr int SharedWidth = 2048;
 constexpr int SharedHeight = 4096;
 constexpr std::size_t BackdropPixels = 400'000;
-constexpr std::size_t KeptSheetPixels = 3'000'000;
 
 // Below this, a picture brings its smaller copies along, so that it can shrink without its sheet.
 constexpr std::size_t SmallPicturePixels = BackdropPixels / 4;
 
-// How many frames something unused is kept.
+// How many frames an unused sheet or backdrop is kept.
 constexpr int SheetPatience = 120;
 constexpr int BackdropPatience = 3600;
 
-// What a frame may spend on pictures that are not yet drawn.
-constexpr std::chrono::microseconds PreparingBudget{3000};
-
-// Pixels of the window to one of the picture, below which filtering would begin to skip some.
-constexpr float SmallestScale = 0.42f;
+// Pixels of the window to one of the picture, below which a smaller copy is taken. Filtering skips nothing down to a
+// half, and a little above one lets a window of half the screen's width draw from copies of its own size, which take
+// a quarter of the room.
+constexpr float SmallestScale = 0.55f;
 
 int WithinCardLimit(int side)
 {
@@ -43,40 +40,61 @@ float PixelsPerUnitOf(const Sprite& sprite)
     return sprite.uv.Size().x * static_cast<float>(sprite.texture->width) / sprite.size.x;
 }
 
-template <int MaxHalvings>
-int HalvingsFor(const Sprite& sprite, float pixelsPerUnit)
-{
-    int halvings = 0;
-    for (float scale = pixelsPerUnit / PixelsPerUnitOf(sprite); scale < SmallestScale && halvings < MaxHalvings;
-         scale *= 2)
-        ++halvings;
-    return halvings;
-}
-
 Atlas::Place PlaceOn(const GlTexture& texture, Vec2 textureSize, Vec2 topLeft, Vec2 extent)
 {
     return {texture.Id(), (topLeft + Vec2(0, extent.y)) / textureSize, Vec2(extent.x, -extent.y) / textureSize};
 }
 
-std::size_t PixelsOf(const Texture& texture)
-{
-    return static_cast<std::size_t>(texture.width) * static_cast<std::size_t>(texture.height);
 }
 
+std::size_t Atlas::PixelsOf(const Texture& texture)
+{
+    return static_cast<std::size_t>(texture.width) * static_cast<std::size_t>(texture.height);
 }
 
 Atlas::Atlas()
     : width(WithinCardLimit(SharedWidth)), height(WithinCardLimit(SharedHeight)), shared(width, height),
       packer(width, height)
 {
+    glGenFramebuffers(1, &readBuffer);
     Clear();
+}
+
+Atlas::~Atlas()
+{
+    glDeleteFramebuffers(1, &readBuffer);
+}
+
+int Atlas::AwaitSheets(std::span<const Quad> quads, float pixelsPerUnit)
+{
+    std::vector<Ref<Texture>> missing;
+    std::u32string letters;
+    for (const Quad& quad : quads) {
+        if (quad.glyph && !glyphs.contains(quad.glyph) && letters.find(quad.glyph) == std::u32string::npos)
+            letters += quad.glyph;
+        if (!quad.sprite)
+            continue;
+        const Resident& resident = ResidentOf(*quad.sprite);
+        const int halvings = HalvingsFor(*quad.sprite, quad.scale, pixelsPerUnit);
+        if (resident.copies[halvings].place || Nearest(resident, halvings))
+            continue;
+        const Sheet& sheet = SheetOf(quad.sprite->texture);
+        if (!sheet.pixels && std::ranges::find(missing, sheet.texture) == missing.end())
+            missing.push_back(sheet.texture);
+    }
+    for (const Ref<Texture>& texture : missing)
+        Pixels(texture, true);
+    return static_cast<int>(missing.size() + letters.size());
 }
 
 std::optional<Atlas::Place> Atlas::Find(const Quad& quad, float pixelsPerUnit)
 {
     if (quad.sprite)
         return FindSprite(*quad.sprite, quad.scale * pixelsPerUnit);
-    return quad.glyph ? FindGlyph(quad.glyph) : white;
+    if (quad.glyph)
+        return FindGlyph(quad.glyph);
+    white.lot.lastUse = frame;
+    return white.place;
 }
 
 void Atlas::Clear()
@@ -87,16 +105,49 @@ void Atlas::Clear()
                 copy.place.reset();
     glyphs.clear();
     packer.Clear();
-    white = Share(Bitmap(1, 1, {255, 255, 255, 255}), Vec2(1)).value_or(Place());
+    white.place = Share(Bitmap(1, 1, {255, 255, 255, 255}), Vec2(1), white.lot);
 }
 
-void Atlas::Request(const Quad& quad, float pixelsPerUnit)
+bool Atlas::AreReady(std::span<const Wish> pictures, std::u32string_view letters)
 {
-    if (!quad.sprite)
-        return;
-    const Resident& resident = ResidentOf(*quad.sprite);
-    if (!resident.copies[HalvingsFor<MaxHalvings>(*quad.sprite, quad.scale * pixelsPerUnit)].place)
-        SheetOf(quad.sprite->texture);
+    const float pixelsPerUnit = framePixelsPerUnit;
+    std::vector<Wish> missing;
+    for (const Wish& wish : pictures) {
+        if (!wish.sprite)
+            continue;
+        Resident& resident = ResidentOf(*wish.sprite);
+        Copy& copy = resident.copies[HalvingsFor(*wish.sprite, wish.magnification, pixelsPerUnit)];
+        if (copy.place)
+            copy.lot.lastUse = resident.lastUse = frame;
+        else
+            missing.push_back(wish);
+    }
+    std::vector<char32_t> missingLetters;
+    for (const char32_t letter : letters)
+        if (const auto known = glyphs.find(letter); known != glyphs.end())
+            known->second.lot.lastUse = frame;
+        else
+            missingLetters.push_back(letter);
+    if (missing.empty() && missingLetters.empty())
+        return true;
+
+    if (!patient) {
+        wishes.insert(wishes.begin(), missing.begin(), missing.end());
+        glyphWishes.insert(glyphWishes.begin(), missingLetters.begin(), missingLetters.end());
+        return false;
+    }
+    for (const Wish& wish : missing)
+        SheetOf(wish.sprite->texture);
+    for (const Wish& wish : missing) {
+        Resident& resident = ResidentOf(*wish.sprite);
+        const int halvings = HalvingsFor(*wish.sprite, wish.magnification, pixelsPerUnit);
+        if (!resident.copies[halvings].place &&
+            !Fill(resident, *wish.sprite, *Pixels(wish.sprite->texture, true), halvings))
+            MakeRoom(frame) && Fill(resident, *wish.sprite, *Pixels(wish.sprite->texture, true), halvings);
+    }
+    for (const char32_t letter : missingLetters)
+        FindGlyph(letter);
+    return true;
 }
 
 void Atlas::Prepare(const Sprite& sprite, float magnification)
@@ -136,43 +187,60 @@ Atlas::Resident& Atlas::ResidentOf(const Sprite& sprite)
     return resident;
 }
 
+int Atlas::HalvingsFor(const Sprite& sprite, float magnification, float pixelsPerUnit) const
+{
+    int halvings = 0;
+    for (float scale = magnification * pixelsPerUnit / PixelsPerUnitOf(sprite);
+         scale < SmallestScale && halvings < MaxHalvings; scale *= 2)
+        ++halvings;
+    return halvings;
+}
+
 std::optional<Atlas::Place> Atlas::FindSprite(const Sprite& sprite, float pixelsPerUnit)
 {
     Resident& resident = ResidentOf(sprite);
     resident.lastUse = frame;
 
-    const int halvings = HalvingsFor<MaxHalvings>(sprite, pixelsPerUnit);
-    if (const Copy& copy = resident.copies[halvings]; copy.place)
+    const int halvings = HalvingsFor(sprite, 1, pixelsPerUnit);
+    if (Copy& copy = resident.copies[halvings]; copy.place) {
+        copy.lot.lastUse = frame;
         return copy.place;
+    }
 
-    if (const Bitmap* sheet = Pixels(sprite.texture, patient)) {
+    // Another size looks nearly the same for the few frames until the sheet is ready. A larger one shrinks well, and
+    // is not worth decoding the sheet again for.
+    Copy* other = const_cast<Copy*>(Nearest(resident, halvings));
+    const bool otherIsLarger = other && other - resident.copies.data() < halvings;
+    const Bitmap* sheet = otherIsLarger ? nullptr : Pixels(sprite.texture, !other);
+    if (sheet) {
         if (!Fill(resident, sprite, *sheet, halvings))
             return std::nullopt;
         return resident.copies[halvings].place;
     }
-
-    // Another size looks nearly the same for the few frames until the sheet is ready.
-    if (const Copy* other = Nearest(resident, halvings))
-        return other->place;
-    return Place();
+    other->lot.lastUse = frame;
+    return other->place;
 }
 
 std::optional<Atlas::Place> Atlas::FindGlyph(char32_t code)
 {
-    if (const auto known = glyphs.find(code); known != glyphs.end())
-        return known->second;
+    if (const auto known = glyphs.find(code); known != glyphs.end()) {
+        known->second.lot.lastUse = frame;
+        return known->second.place;
+    }
 
     const Bitmap picture = Fonts::Current().Picture(code);
-    const std::optional<Place> place = Share(picture, Vec2(picture.width, picture.height));
-    if (place)
-        glyphs.emplace(code, *place);
-    return place;
+    Letter letter;
+    letter.place = Share(picture, Vec2(picture.width, picture.height), letter.lot);
+    if (letter.place)
+        glyphs.emplace(code, letter);
+    return letter.place;
 }
 
+// The larger sizes first, as they shrink better than the smaller ones grow.
 const Atlas::Copy* Atlas::Nearest(const Resident& resident, int halvings)
 {
     for (int step = 1; step <= MaxHalvings; ++step)
-        for (const int other : {halvings + step, halvings - step})
+        for (const int other : {halvings - step, halvings + step})
             if (other >= 0 && other <= MaxHalvings && resident.copies[other].place)
                 return &resident.copies[other];
     return nullptr;
@@ -201,23 +269,27 @@ bool Atlas::Fill(Resident& resident, const Sprite& sprite, const Bitmap& sheet, 
 
 Atlas::Copy Atlas::Upload(const Bitmap& picture, Vec2 extent)
 {
-    if (picture.pixels.size() < BackdropPixels && std::max(picture.width, picture.height) < width - 2)
-        return {Share(picture, extent)};
+    Copy copy;
+    if (picture.pixels.size() < BackdropPixels && std::max(picture.width, picture.height) < width - 2) {
+        copy.place = Share(picture, extent, copy.lot);
+        return copy;
+    }
 
-    auto own = std::make_unique<GlTexture>(picture.width, picture.height);
-    own->Write(picture, 0, 0);
-    Place place = PlaceOn(*own, Vec2(picture.width, picture.height), Vec2(0), extent);
-    place.opaque = picture.IsOpaque();
-    return {place, std::move(own)};
+    copy.own = std::make_unique<GlTexture>(picture.width, picture.height);
+    copy.own->Write(picture, 0, 0);
+    copy.place = PlaceOn(*copy.own, Vec2(picture.width, picture.height), Vec2(0), extent);
+    copy.place->opaque = picture.IsOpaque();
+    return copy;
 }
 
 // A rim of its own edge keeps the neighbours out of a filtered picture.
-std::optional<Atlas::Place> Atlas::Share(const Bitmap& picture, Vec2 extent)
+std::optional<Atlas::Place> Atlas::Share(const Bitmap& picture, Vec2 extent, Lot& lot)
 {
     const std::optional<ShelfPacker::Spot> spot = packer.Take(picture.width + 2, picture.height + 2);
     if (!spot)
         return std::nullopt;
     shared.Write(picture.Cropped(-1, -1, picture.width + 2, picture.height + 2), spot->left, spot->top);
+    lot = {spot->left, spot->top, picture.width + 2, picture.height + 2, frame};
     return PlaceOn(shared, Vec2(width, height), Vec2(spot->left + 1, spot->top + 1), extent);
 }
 
@@ -252,59 +324,6 @@ void Atlas::Receive(SheetDecoder::Decoded decoded)
     sheet->fault = std::move(decoded.fault);
     if (sheet->fault.empty())
         sheet->pixels = std::move(decoded.pixels);
-}
-
-// Drops the longest unused, but none of this frame's, which might be decoded over and over, and none that is still
-// being decoded.
-void Atlas::MakeRoomForSheet()
-{
-    std::ranges::sort(sheets, std::greater(), &Sheet::lastUse);
-    std::size_t pixels = 0;
-    std::erase_if(sheets, [&](const Sheet& sheet) {
-        pixels += sheet.size;
-        return pixels > KeptSheetPixels && sheet.lastUse != frame && sheet.pixels;
-    });
-}
-
-// Whether the sheet is at hand, or can be decoded while the sheets of this frame and those on their way stay within
-// what is kept. Wishes take their sheets a few at a time, which keeps the memory of a long list in bounds.
-bool Atlas::HasRoomFor(const Ref<Texture>& texture) const
-{
-    std::size_t busy = 0;
-    for (const Sheet& sheet : sheets) {
-        if (sheet.texture == texture)
-            return true;
-        if (sheet.lastUse == frame || !sheet.pixels)
-            busy += sheet.size;
-    }
-    return busy == 0 || busy + PixelsOf(*texture) <= KeptSheetPixels;
-}
-
-// In the order asked, so that what was foreseen first is ready first. A wish whose sheet is on its way waits.
-void Atlas::GrantWishes(float pixelsPerUnit)
-{
-    using Clock = std::chrono::steady_clock;
-    const Clock::time_point end = Clock::now() + PreparingBudget;
-
-    std::erase_if(glyphWishes, [&](char32_t glyph) { return Clock::now() < end && FindGlyph(glyph); });
-    std::erase_if(wishes, [&](const Wish& wish) {
-        if (!wish.sprite)
-            return true;
-        if (Clock::now() >= end)
-            return false;
-
-        Resident& resident = ResidentOf(*wish.sprite);
-        const int halvings = HalvingsFor<MaxHalvings>(*wish.sprite, wish.magnification * pixelsPerUnit);
-        if (resident.copies[halvings].place)
-            return true;
-        if (!HasRoomFor(wish.sprite->texture))
-            return false;
-        const Bitmap* sheet = Pixels(wish.sprite->texture, false);
-        if (!sheet)
-            return false;
-        Fill(resident, *wish.sprite, *sheet, halvings);
-        return true;
-    });
 }
 
 }

@@ -9,6 +9,8 @@
 
 #include <array>
 #include <memory>
+#include <span>
+#include <string_view>
 #include <unordered_map>
 
 namespace engine {
@@ -21,7 +23,9 @@ struct Quad;
 // freely within a draw call. Only backdrops get textures of their own.
 //
 // A sheet is decoded away from the frames, and kept for a while in case more of it is needed. What is known to come
-// is prepared over the frames before it is drawn; what comes unannounced is shown as soon as its sheet is ready.
+// is prepared over the frames before it is drawn. When the shared texture is full, what has not been drawn or
+// foreseen for the longest time makes room, and what stays is moved together on the card: nothing that is on the
+// screen, or about to be, is dropped.
 class Atlas {
 public:
     struct Place {
@@ -31,22 +35,41 @@ public:
         bool opaque = false; // Told only of a backdrop.
 
         Vec2 At(Vec2 share) const { return bottomLeft + extent * share; }
+    };
 
-        // Not yet, when its sheet is still being decoded and no other size of the picture is at hand.
-        bool Shown() const { return texture != 0; }
+    // A picture at the largest size that it will be drawn, in screen units to one of its own.
+    struct Wish {
+        Ref<const Sprite> sprite;
+        float magnification = 1;
     };
 
     Atlas();
+    ~Atlas();
+    Atlas(const Atlas&) = delete;
+    Atlas& operator=(const Atlas&) = delete;
 
-    // None when the shared texture is full: draw what still needs it, call Clear, and ask again.
+    // The size of the frame's pixels, in screen units.
+    void BeginFrame(float pixelsPerUnit) { framePixelsPerUnit = pixelsPerUnit; }
+
+    // Waits for the sheets that the quads need and that are not at hand, all at once, and answers how many there were.
+    // A picture that is on the card at another size needs none: that size stands in until the sheet comes.
+    int AwaitSheets(std::span<const Quad> quads, float pixelsPerUnit);
+
+    // Where the quad's picture lies. None when the shared texture is full of what this frame has drawn so far: draw
+    // that, call Clear, and ask again.
     std::optional<Place> Find(const Quad& quad, float pixelsPerUnit);
+
+    // Drops from the shared texture what neither this frame nor the last has drawn, and moves the rest together. False
+    // when there was nothing to drop. Clear drops it all.
+    bool MakeRoom() { return MakeRoom(frame - 1); }
     void Clear();
 
-    // Whether Find waits for a sheet rather than leave its pictures out of a frame, as a picture of the screen must.
-    void SetPatient(bool value) { patient = value; }
+    // Whether all of these are on the card at their sizes. Those that are not come before what was prepared, and a
+    // patient atlas waits for them instead.
+    bool AreReady(std::span<const Wish> pictures, std::u32string_view letters);
 
-    // Asks for the sheet that Find will want for the quad, so that a patient frame waits for all of its sheets at once.
-    void Request(const Quad& quad, float pixelsPerUnit);
+    // Whether AreReady waits rather than answer no, as a picture of the screen must.
+    void SetPatient(bool value) { patient = value; }
 
     // Has the sprite ready within a few frames, at the sizes that it takes up to `magnification` screen units to one
     // of its own. Glyphs likewise.
@@ -60,15 +83,30 @@ private:
     // A sprite that is drawn small is taken from a smaller copy, as filtering alone would make it sparkle.
     static constexpr int MaxHalvings = 3;
 
+    // A picture on the shared texture: where it lies with its rim, and when it was last drawn or foreseen.
+    struct Lot {
+        int left = 0;
+        int top = 0;
+        int width = 0;
+        int height = 0;
+        int lastUse = 0;
+    };
+
     struct Copy {
         std::optional<Place> place;
         std::unique_ptr<GlTexture> own;
+        Lot lot;
     };
 
     struct Resident {
         Lifetime life;
         std::array<Copy, MaxHalvings + 1> copies;
         int lastUse = 0;
+    };
+
+    struct Letter {
+        std::optional<Place> place;
+        Lot lot;
     };
 
     struct Sheet {
@@ -80,18 +118,26 @@ private:
         int lastUse = 0;
     };
 
-    struct Wish {
-        Ref<const Sprite> sprite;
-        float magnification = 1;
+    // What may be moved when room is made.
+    struct Movable {
+        std::optional<Place>* place;
+        Lot* lot;
     };
 
+    static std::size_t PixelsOf(const Texture& texture);
     Resident& ResidentOf(const Sprite& sprite);
+    int HalvingsFor(const Sprite& sprite, float magnification, float pixelsPerUnit) const;
     std::optional<Place> FindSprite(const Sprite& sprite, float pixelsPerUnit);
     std::optional<Place> FindGlyph(char32_t code);
     static const Copy* Nearest(const Resident& resident, int halvings);
     bool Fill(Resident& resident, const Sprite& sprite, const Bitmap& sheet, int halvings);
     Copy Upload(const Bitmap& picture, Vec2 extent);
-    std::optional<Place> Share(const Bitmap& picture, Vec2 extent);
+    std::optional<Place> Share(const Bitmap& picture, Vec2 extent, Lot& lot);
+
+    // Room, in AtlasRoom.cpp.
+    bool MakeRoom(int keepSince);
+    std::vector<Movable> Movables();
+    Bitmap ReadBack(const Lot& lot) const;
 
     Sheet& SheetOf(const Ref<Texture>& texture);
     const Bitmap* Pixels(const Ref<Texture>& texture, bool mayWait);
@@ -99,19 +145,22 @@ private:
     void MakeRoomForSheet();
     bool HasRoomFor(const Ref<Texture>& texture) const;
     void GrantWishes(float pixelsPerUnit);
+    bool Grant(const Wish& wish, float pixelsPerUnit);
 
     int width;
     int height;
     GlTexture shared;
+    unsigned readBuffer = 0;
     ShelfPacker packer;
-    Place white;
+    Letter white;
     std::unordered_map<const Sprite*, Resident> sprites;
-    std::unordered_map<char32_t, Place> glyphs;
+    std::unordered_map<char32_t, Letter> glyphs;
     std::vector<Sheet> sheets;
     std::vector<Wish> wishes;
     std::vector<char32_t> glyphWishes;
     bool patient = false;
-    int frame = 0;
+    int frame = 1;
+    float framePixelsPerUnit = 1;
 
     // Last, so that its threads stop before the rest goes.
     SheetDecoder decoder;

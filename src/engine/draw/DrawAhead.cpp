@@ -13,10 +13,14 @@
 namespace engine {
 namespace {
 
+// Below this, a pose has collapsed.
+constexpr float Collapsed = 1e-3f;
+
 struct Forecast {
-    bool listening = false;
-    std::vector<std::pair<Ref<const Sprite>, float>> pictures;
+    Atlas* atlas = nullptr;
+    std::vector<Atlas::Wish> pictures;
     std::u32string letters;
+    int notReady = 0;
 };
 
 Forecast& TheForecast()
@@ -40,36 +44,61 @@ void Walk(const Node& node)
 
 void DrawAhead::Template(const engine::Template& from)
 {
-    if (TheForecast().listening)
+    if (IsListening())
         Walk(from.Dormant());
 }
 
 void DrawAhead::Tree(const Node& root)
 {
-    if (TheForecast().listening)
+    if (IsListening())
         Walk(root);
 }
 
 void DrawAhead::Picture(const Sprite& sprite, float magnification)
 {
-    if (Forecast& forecast = TheForecast(); forecast.listening && magnification > 0)
-        forecast.pictures.emplace_back(&sprite, magnification);
+    if (Forecast& forecast = TheForecast(); forecast.atlas && magnification > 0)
+        forecast.pictures.push_back({&sprite, magnification});
 }
 
 void DrawAhead::Text(std::string_view utf8)
 {
-    if (Forecast& forecast = TheForecast(); forecast.listening)
+    if (Forecast& forecast = TheForecast(); forecast.atlas)
         forecast.letters += utf8::utf8to32(utf8::replace_invalid(utf8));
 }
 
 float DrawAhead::LargestScale(const Pose& pose)
 {
-    return std::max(Length(pose.right), Length(pose.up));
+    const float largest = std::max(Length(pose.right), Length(pose.up));
+    return largest < Collapsed ? 1 : largest;
 }
 
-void DrawAhead::Listen()
+bool DrawAhead::IsReady(const Node& root)
 {
-    TheForecast().listening = true;
+    Forecast& forecast = TheForecast();
+    if (!forecast.atlas)
+        return true;
+
+    // What the tree names is kept apart from what was foreseen before.
+    std::vector<Atlas::Wish> earlier = std::exchange(forecast.pictures, {});
+    std::u32string earlierLetters = std::exchange(forecast.letters, {});
+    Walk(root);
+    std::vector<Atlas::Wish> pictures = std::exchange(forecast.pictures, std::move(earlier));
+    std::u32string letters = std::exchange(forecast.letters, std::move(earlierLetters));
+    std::erase_if(letters, [](char32_t letter) { return letter <= ' '; });
+
+    const bool ready = forecast.atlas->AreReady(pictures, letters);
+    forecast.notReady += ready ? 0 : 1;
+    return ready;
+}
+
+bool DrawAhead::IsListening()
+{
+    return TheForecast().atlas != nullptr;
+}
+
+void DrawAhead::Listen(Atlas* atlas)
+{
+    TheForecast().atlas = atlas;
 }
 
 void DrawAhead::HandTo(Atlas& atlas)
@@ -83,6 +112,11 @@ void DrawAhead::HandTo(Atlas& atlas)
             atlas.Prepare(letter);
     forecast.pictures.clear();
     forecast.letters.clear();
+}
+
+int DrawAhead::TakeNotReady()
+{
+    return std::exchange(TheForecast().notReady, 0);
 }
 
 }

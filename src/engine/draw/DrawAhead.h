@@ -24,15 +24,26 @@ public:
     static void Picture(const Sprite& sprite, float magnification = 1);
     static void Text(std::string_view utf8);
 
-    // How much a pose magnifies in the direction in which it does so most.
+    // How much a pose magnifies in the direction in which it does so most. One that has shrunk to nothing, as a
+    // dialog does before it pops in, is taken at its own size.
     static float LargestScale(const Pose& pose);
+
+    // Whether all that the tree shows, its inactive parts too, can be drawn in this frame. What cannot is readied
+    // before anything else foreseen. Always so without a renderer.
+    static bool IsReady(const Node& root);
+
+    // Whether there is a renderer to tell.
+    static bool IsListening();
 
 private:
     friend class Renderer;
 
-    // The renderer is there, and what is foreseen reaches it.
-    static void Listen();
+    // The renderer and its atlas are there, or, with none, gone.
+    static void Listen(Atlas* atlas);
     static void HandTo(Atlas& atlas);
+
+    // How many trees were not ready since the last call.
+    static int TakeNotReady();
 };
 
 }

@@ -70,7 +70,7 @@ Viewport Viewport::Letterboxed(int targetWidth, int targetHeight)
 
 Renderer::Renderer()
 {
-    DrawAhead::Listen();
+    DrawAhead::Listen(&atlas);
     const std::vector<GLushort> indices = QuadIndices();
     glGenBuffers(1, &vertexBuffer);
     glGenBuffers(1, &indexBuffer);
@@ -81,22 +81,28 @@ Renderer::Renderer()
 
 Renderer::~Renderer()
 {
+    DrawAhead::Listen(nullptr);
     glDeleteBuffers(1, &vertexBuffer);
     glDeleteBuffers(1, &indexBuffer);
 }
 
 DrawCounts Renderer::DrawFrame(const Viewport& viewport)
 {
+    screenSize = {Screen::Width, Screen::Height()};
+    pixelsPerUnit = static_cast<float>(viewport.width) / Screen::Width;
+    counts = {};
+    atlas.BeginFrame(pixelsPerUnit);
+
     painter.Clear();
     DrawWorld(painter);
     Canvas::DrawAll(painter);
+    counts.held = DrawAhead::TakeNotReady();
 
     Begin(viewport);
-    if (patient)
-        for (const Quad& quad : painter.Quads())
-            atlas.Request(quad, pixelsPerUnit);
+    counts.awaited = atlas.AwaitSheets(painter.Quads(), pixelsPerUnit);
     for (const Quad& quad : painter.Quads())
-        Guarded([&] { Add(quad); });
+        if (!Guarded([&] { Add(quad); }))
+            ++counts.leftOut;
     Flush();
     DrawAhead::HandTo(atlas);
     atlas.EndFrame(pixelsPerUnit);
@@ -105,10 +111,6 @@ DrawCounts Renderer::DrawFrame(const Viewport& viewport)
 
 void Renderer::Begin(const Viewport& viewport)
 {
-    screenSize = {Screen::Width, Screen::Height()};
-    pixelsPerUnit = static_cast<float>(viewport.width) / Screen::Width;
-    counts = {};
-
     constexpr Color Black{0, 0, 0, 1};
     if (viewport.left > 0 || viewport.bottom > 0) {
         ClearTo(Black);
@@ -129,8 +131,6 @@ void Renderer::Begin(const Viewport& viewport)
 void Renderer::Add(const Quad& quad)
 {
     const Atlas::Place place = PlaceOf(quad);
-    if (!place.Shown())
-        return;
     Shader::Vertex vertex = Shading(quad, pixelsPerUnit);
 
     // A backdrop is a draw call of its own anyway, and much cheaper without blending.
@@ -153,7 +153,12 @@ Atlas::Place Renderer::PlaceOf(const Quad& quad)
     if (const std::optional<Atlas::Place> place = atlas.Find(quad, pixelsPerUnit))
         return *place;
 
+    // What this frame and the last have not drawn makes room. Failing that, this frame alone holds more pictures than
+    // the shared texture does: those drawn so far are on the screen, and go.
     Flush();
+    if (atlas.MakeRoom())
+        if (const std::optional<Atlas::Place> place = atlas.Find(quad, pixelsPerUnit))
+            return *place;
     atlas.Clear();
     if (const std::optional<Atlas::Place> place = atlas.Find(quad, pixelsPerUnit))
         return *place;

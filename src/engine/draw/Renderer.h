@@ -19,10 +19,14 @@ struct Viewport {
     bool operator==(const Viewport&) const = default;
 };
 
-// What the last frame took.
+// What the last frame took. A frame is whole: what it cannot draw at once it either waits for, or, for an opening
+// such as a dialog, holds back whole.
 struct DrawCounts {
     int drawCalls = 0;
     int quads = 0;
+    int awaited = 0; // Sheets and letters that the frame waited for.
+    int held = 0;    // Openings held back until all of their pictures can be drawn.
+    int leftOut = 0; // Pictures that could not be drawn at all.
 };
 
 // Draws the running engine's scene with the current GL context: the world, and then the interface. It hears what
@@ -36,8 +40,8 @@ public:
 
     DrawCounts DrawFrame(const Viewport& viewport);
 
-    // Whether a frame waits for the sheets of its pictures, rather than leave out the few that are not yet ready.
-    // A picture of the screen must be whole, and so must the first frame that a window shows.
+    // Whether an opening waits for its pictures rather than be held back. A picture of the screen must show it, and
+    // the first frame that a window shows is the first frame of the game.
     void SetPatient(bool value)
     {
         patient = value;

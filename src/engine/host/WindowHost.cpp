@@ -19,6 +19,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <random>
 #include <thread>
 
@@ -59,6 +60,36 @@ std::string SystemLanguage()
     const std::unique_ptr<SDL_Locale, void (*)(void*)> locales(SDL_GetPreferredLocales(), SDL_free);
     return locales && locales->language ? locales->language : "en";
 }
+
+// For measuring from outside: with SHUTTERGUARD_FRAME_LOG naming a file, each frame shown adds a line of the wall
+// clock's seconds and what the frame waited for, held back and left out.
+class FrameLog {
+public:
+    FrameLog()
+    {
+        if (const char* path = std::getenv("SHUTTERGUARD_FRAME_LOG"); path && *path)
+            file = std::fopen(path, "a");
+    }
+    ~FrameLog()
+    {
+        if (file)
+            std::fclose(file);
+    }
+    FrameLog(const FrameLog&) = delete;
+    FrameLog& operator=(const FrameLog&) = delete;
+
+    void Note(const DrawCounts& counts)
+    {
+        if (!file)
+            return;
+        const double now = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+        std::fprintf(file, "%.6f %d %d %d\n", now, counts.awaited, counts.held, counts.leftOut);
+        std::fflush(file);
+    }
+
+private:
+    std::FILE* file = nullptr;
+};
 
 EngineOptions OptionsFor(const WindowGame& game, const GlWindow& window, const DataFolder& data)
 {
@@ -142,8 +173,9 @@ private:
     void Draw()
     {
         const auto [width, height] = window.Pixels();
-        renderer.DrawFrame(Viewport::Letterboxed(width, height));
+        const DrawCounts counts = renderer.DrawFrame(Viewport::Letterboxed(width, height));
         SDL_GL_SwapWindow(window.Handle());
+        frameLog.Note(counts);
 
         // The window's first frame is whole, and the later ones are on time.
         renderer.SetPatient(false);
@@ -162,6 +194,7 @@ private:
     WindowInput input;
     Engine engine;
     Renderer renderer;
+    FrameLog frameLog;
 
     WallClock::time_point lastStep = WallClock::now();
     WallClock::time_point nextFrame = lastStep;

@@ -1,6 +1,7 @@
 #include "engine/tween/Tweener.h"
 
 #include "engine/core/Error.h"
+#include "engine/ui/Entrance.h"
 
 namespace engine {
 namespace {
@@ -89,8 +90,12 @@ void Tweener::Step()
 {
     const float scaled = Time::Delta(Clock::Scaled);
     const float unscaled = Time::Delta(Clock::Unscaled);
+
+    // An opening that waits for its pictures starts its motion when it is shown.
+    const bool anyHeld = Entrance::AnyHeld();
     for (std::size_t index = 0, end = running.size(); index < end; ++index)
-        if (TweenRecord& record = *running[index]; record.IsAlive() && !record.playback.paused)
+        if (TweenRecord& record = *running[index];
+            record.IsAlive() && !record.playback.paused && !(anyHeld && Entrance::Holds(*record.target)))
             Advance(record, record.playback.clock == Clock::Scaled ? scaled : unscaled);
     Sweep();
 }

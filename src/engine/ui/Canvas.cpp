@@ -4,6 +4,7 @@
 #include "engine/draw/Painter.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Entrance.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Running.h"
 #include "engine/ui/ScrollView.h"
@@ -50,6 +51,9 @@ bool IsRowOutOfView(const Node& row, const ScrollView& view)
 
 void DrawBranch(Painter& painter, const Node& node, float alpha, const ScrollView* view)
 {
+    if (Entrance* entrance = node.Find<Entrance>(); entrance && entrance->IsRunning() && !entrance->Reveal())
+        return;
+
     alpha *= OwnAlpha(node);
     if (alpha <= 0)
         return;

@@ -1,6 +1,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Entrance.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/Running.h"
@@ -59,6 +60,9 @@ Node* Pointer::HitAt(Vec2 point)
         if (const Hit hit{&node, LayerOf(node, point)}; hit.layer && (!top.node || LiesBehind(top, hit)))
             top = hit;
     }
+    // A branch that waits for its pictures takes the tap, but none of its buttons.
+    if (Node* holding = top.node ? Entrance::HoldingNode(*top.node) : nullptr)
+        return holding;
     return top.node;
 }
 

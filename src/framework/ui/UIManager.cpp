@@ -1,6 +1,7 @@
 #include "framework/ui/UIManager.h"
 
 #include "engine/scene/Template.h"
+#include "engine/ui/Entrance.h"
 #include "framework/resources/ResourceLoader.h"
 
 namespace framework {
@@ -51,6 +52,10 @@ PanelBase& UIManager::CreatePanel(const std::type_info& type)
         node.Destroy();
         throw Error("The template of the screen {} is another screen's.", key);
     }
+
+    // A dialog shows nothing of itself, its cover included, until all of it can be drawn.
+    if (panel->panelOrder == PanelOrder::WindowRoot && !node.Find<Entrance>())
+        node.Add<Entrance>();
 
     panels[key] = panel;
     panel->OnInit();
