@@ -1,6 +1,7 @@
-# The installed game finds its content at ../share/shutterguard/content, so the whole prefix can be moved.
+# The installed game finds its content at ../share/games/shutterguard/content, so the whole prefix can be moved. It is
+# kept apart from share/shutterguard/, which in ~/.local is the player's progress, deleted to start afresh.
 install(TARGETS shutterguard DESTINATION bin)
-install(DIRECTORY "${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/content" DESTINATION share/shutterguard)
+install(DIRECTORY "${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/content" DESTINATION share/games/shutterguard)
 
 # The menu entry names the program by its whole path: a user's own bin folder is on PATH only from their next login.
 # The prefix is the one given at install time, and the path is quoted as desktop entries want it, twice over.

@@ -25,13 +25,18 @@ fs::path DataHome()
 
 }
 
+// An installation keeps its content below share/games/, as Debian's games do, and away from the player's progress in
+// share/: deleting that folder to start afresh leaves the installed game whole.
 std::string FindContentDirectory(const std::string& programName)
 {
     const fs::path bin = fs::read_symlink("/proc/self/exe").parent_path();
-    for (const fs::path& folder : {bin / "content", bin.parent_path() / "share" / programName / "content"})
+    const fs::path besideProgram = bin / "content";
+    const fs::path installed = bin.parent_path() / "share" / "games" / programName / "content";
+    for (const fs::path& folder : {besideProgram, installed})
         if (fs::is_directory(folder))
             return folder;
-    throw FatalError("The game's content is missing: there is no {}.", (bin / "content").string());
+    throw FatalError("The game's content is missing: it is in neither {} nor {}.", besideProgram.string(),
+                     installed.string());
 }
 
 // The lock is on the folder itself, and the system lifts it however the process ends.

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-// Beside the program, or where an installation keeps it. A FatalError when it is in neither place.
+// Beside the program, or where an installation keeps it. A FatalError that names both places when it is in neither.
 std::string FindContentDirectory(const std::string& programName);
 
 // The folder of the player's progress, made if need be, and held against a second copy of the game.
