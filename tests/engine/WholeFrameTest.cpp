@@ -3,6 +3,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEvents.h"
+#include "engine/ui/Text.h"
 #include "support/TestCanvas.h"
 
 #include <chrono>
@@ -79,6 +80,21 @@ TEST(WholeFrames, AnOpeningWaitsWholeAndItsMotionStartsWhenItIsShown)
     EXPECT_NEAR(face.Scale().x, 1.5f, 0.05f);
     ui.TapAt(Middle);
     EXPECT_EQ(clicks, 1);
+}
+
+// Letters foreseen in another language are on the card when the language changes, so that frame waits for none.
+TEST(WholeFrames, AChangeOfLanguageThatWasForeseenShowsAtOnce)
+{
+    WholeFrames ui(R"(Label: {size: [600, 120], Text: {term: 201}})");
+    Localization::SetCurrentLanguage(Localization::English);
+    DrawOffscreen();
+
+    Text::ForeseeIn(Localization::Chinese);
+    for (int frame = 0; frame < 100; ++frame)
+        DrawOffscreen();
+    Localization::SetCurrentLanguage(Localization::Chinese);
+    EXPECT_EQ(DrawOffscreen().awaited, 0);
+    Localization::SetCurrentLanguage(Localization::English);
 }
 
 // When the shared texture fills up, what the screen shows stays on the card: it is not decoded from its sheet again,

@@ -65,6 +65,12 @@ Atlas::~Atlas()
     glDeleteFramebuffers(1, &readBuffer);
 }
 
+void Atlas::BeginFrame(float pixelsPerUnit)
+{
+    framePixelsPerUnit = pixelsPerUnit;
+    urgent.clear();
+}
+
 int Atlas::AwaitSheets(std::span<const Quad> quads, float pixelsPerUnit)
 {
     std::vector<Ref<Texture>> missing;
@@ -132,8 +138,9 @@ bool Atlas::AreReady(std::span<const Wish> pictures, std::u32string_view letters
         return true;
 
     if (!patient) {
-        wishes.insert(wishes.begin(), missing.begin(), missing.end());
-        glyphWishes.insert(glyphWishes.begin(), missingLetters.begin(), missingLetters.end());
+        urgent.insert(urgent.end(), missing.begin(), missing.end());
+        for (const char32_t letter : missingLetters)
+            urgent.push_back({.letter = letter});
         return false;
     }
     for (const Wish& wish : missing)
@@ -158,7 +165,7 @@ void Atlas::Prepare(const Sprite& sprite, float magnification)
 void Atlas::Prepare(char32_t glyph)
 {
     if (!glyphs.contains(glyph))
-        glyphWishes.push_back(glyph);
+        wishes.push_back({.letter = glyph});
 }
 
 void Atlas::EndFrame(float pixelsPerUnit)

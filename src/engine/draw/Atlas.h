@@ -37,10 +37,12 @@ public:
         Vec2 At(Vec2 share) const { return bottomLeft + extent * share; }
     };
 
-    // A picture at the largest size that it will be drawn, in screen units to one of its own.
+    // A picture at the largest size that it will be drawn, in screen units to one of its own; or, with no sprite, a
+    // letter.
     struct Wish {
         Ref<const Sprite> sprite;
         float magnification = 1;
+        char32_t letter = 0;
     };
 
     Atlas();
@@ -49,7 +51,7 @@ public:
     Atlas& operator=(const Atlas&) = delete;
 
     // The size of the frame's pixels, in screen units.
-    void BeginFrame(float pixelsPerUnit) { framePixelsPerUnit = pixelsPerUnit; }
+    void BeginFrame(float pixelsPerUnit);
 
     // Waits for the sheets that the quads need and that are not at hand, all at once, and answers how many there were.
     // A picture that is on the card at another size needs none: that size stands in until the sheet comes.
@@ -60,7 +62,7 @@ public:
     std::optional<Place> Find(const Quad& quad, float pixelsPerUnit);
 
     // Drops from the shared texture what neither this frame nor the last has drawn, and moves the rest together. False
-    // when there was nothing to drop. Clear drops it all.
+    // when room was made already in this frame. Clear drops it all.
     bool MakeRoom() { return MakeRoom(frame - 1); }
     void Clear();
 
@@ -136,6 +138,7 @@ private:
 
     // Room, in AtlasRoom.cpp.
     bool MakeRoom(int keepSince);
+    void Move(const Movable& movable, const Bitmap& picture);
     std::vector<Movable> Movables();
     Bitmap ReadBack(const Lot& lot) const;
 
@@ -145,7 +148,7 @@ private:
     void MakeRoomForSheet();
     bool HasRoomFor(const Ref<Texture>& texture) const;
     void GrantWishes(float pixelsPerUnit);
-    bool Grant(const Wish& wish, float pixelsPerUnit);
+    bool Grant(const Wish& wish, float pixelsPerUnit, bool urgent);
 
     int width;
     int height;
@@ -157,9 +160,12 @@ private:
     std::unordered_map<char32_t, Letter> glyphs;
     std::vector<Sheet> sheets;
     std::vector<Wish> wishes;
-    std::vector<char32_t> glyphWishes;
+
+    // What the openings of this frame wait for, which comes before all else, also before what keeps memory low.
+    std::vector<Wish> urgent;
     bool patient = false;
     int frame = 1;
+    int roomMadeIn = 0;
     float framePixelsPerUnit = 1;
 
     // Last, so that its threads stop before the rest goes.

@@ -20,7 +20,7 @@ constexpr int RecentFrames = 120;
 
 // When room is made, what was seen longest ago goes until this share of the shared texture is left in use, so that
 // room is not made again at once.
-constexpr float KeptShare = 0.6f;
+constexpr float KeptShare = 0.5f;
 
 int AreaOf(const auto& lot)
 {
@@ -29,11 +29,15 @@ int AreaOf(const auto& lot)
 
 }
 
-// The latest seen stay, all of those since `keepSince` and then others while they take less than the kept share. They
-// are read back from the card and packed anew from the top, the tallest first.
+// The latest seen stay: all of those since `keepSince`, and then others while they take less than the kept share.
+// They are read back from the card and packed anew from the top, the tallest first, which also closes the gaps that
+// pictures coming one by one leave. Once a frame at most, as it reads back much of the card.
 bool Atlas::MakeRoom(int keepSince)
 {
-    const bool anyGone = std::erase_if(sprites, [](const auto& entry) { return !entry.second.life.Alive(); }) > 0;
+    if (std::exchange(roomMadeIn, frame) == frame)
+        return false;
+
+    std::erase_if(sprites, [](const auto& entry) { return !entry.second.life.Alive(); });
     std::vector<Movable> movables = Movables();
     std::ranges::sort(movables, std::greater(), [](const Movable& movable) { return movable.lot->lastUse; });
 
@@ -43,9 +47,6 @@ bool Atlas::MakeRoom(int keepSince)
         kept += static_cast<float>(AreaOf(*movable.lot));
         return movable.lot->lastUse < keepSince && kept > capacity * KeptShare;
     });
-    if (staying == movables.end() && !anyGone)
-        return false;
-
     for (auto gone = staying; gone != movables.end(); ++gone)
         gone->place->reset();
     movables.erase(staying, movables.end());
@@ -58,25 +59,29 @@ bool Atlas::MakeRoom(int keepSince)
     std::vector<std::size_t> order(movables.size());
     for (std::size_t index = 0; index < order.size(); ++index)
         order[index] = index;
-    std::ranges::sort(order, std::greater(), [&](std::size_t index) { return movables[index].lot->height; });
+    std::ranges::stable_sort(order, std::greater(), [&](std::size_t index) { return movables[index].lot->height; });
 
     packer.Clear();
-    for (const std::size_t index : order) {
-        const Movable& movable = movables[index];
-        const std::optional<ShelfPacker::Spot> spot = packer.Take(movable.lot->width, movable.lot->height);
-        if (!spot) {
-            movable.place->reset();
-            continue;
-        }
-        shared.Write(pictures[index], spot->left, spot->top);
-        const Vec2 shift(static_cast<float>(spot->left - movable.lot->left) / static_cast<float>(width),
-                         static_cast<float>(spot->top - movable.lot->top) / static_cast<float>(height));
-        (*movable.place)->bottomLeft += shift;
-        movable.lot->left = spot->left;
-        movable.lot->top = spot->top;
-    }
+    for (const std::size_t index : order)
+        Move(movables[index], pictures[index]);
     std::erase_if(glyphs, [](const auto& entry) { return !entry.second.place; });
     return true;
+}
+
+// To a new spot, or off the card when there is none.
+void Atlas::Move(const Movable& movable, const Bitmap& picture)
+{
+    const std::optional<ShelfPacker::Spot> spot = packer.Take(movable.lot->width, movable.lot->height);
+    if (!spot) {
+        movable.place->reset();
+        return;
+    }
+    shared.Write(picture, spot->left, spot->top);
+    const Vec2 shift(static_cast<float>(spot->left - movable.lot->left) / static_cast<float>(width),
+                     static_cast<float>(spot->top - movable.lot->top) / static_cast<float>(height));
+    (*movable.place)->bottomLeft += shift;
+    movable.lot->left = spot->left;
+    movable.lot->top = spot->top;
 }
 
 // Everything on the shared texture. The plain white that patches of colour use is always in use.
@@ -132,19 +137,24 @@ bool Atlas::HasRoomFor(const Ref<Texture>& texture) const
     return busy == 0 || busy + PixelsOf(*texture) <= KeptSheetPixels;
 }
 
-// In the order asked, so that what was foreseen first is ready first. A wish whose sheet is on its way waits.
+// What the openings wait for comes first, and letters before pictures, as every screen needs some; otherwise in the
+// order asked, so that what was foreseen first is ready first. A wish whose sheet is on its way waits.
 void Atlas::GrantWishes(float pixelsPerUnit)
 {
     using Clock = std::chrono::steady_clock;
     const Clock::time_point end = Clock::now() + PreparingBudget;
-
-    std::erase_if(glyphWishes, [&](char32_t glyph) { return Clock::now() < end && FindGlyph(glyph); });
-    std::erase_if(wishes,
-                  [&](const Wish& wish) { return !wish.sprite || (Clock::now() < end && Grant(wish, pixelsPerUnit)); });
+    for (std::vector<Wish>* list : {&urgent, &wishes}) {
+        const bool isUrgent = list == &urgent;
+        std::erase_if(*list,
+                      [&](const Wish& wish) { return wish.letter && Clock::now() < end && FindGlyph(wish.letter); });
+        std::erase_if(*list, [&](const Wish& wish) {
+            return !wish.letter && (!wish.sprite || (Clock::now() < end && Grant(wish, pixelsPerUnit, isUrgent)));
+        });
+    }
 }
 
 // True when the wish needs nothing more: granted, or with no room for it but what the screen shows.
-bool Atlas::Grant(const Wish& wish, float pixelsPerUnit)
+bool Atlas::Grant(const Wish& wish, float pixelsPerUnit, bool isUrgent)
 {
     Resident& resident = ResidentOf(*wish.sprite);
     const int halvings = HalvingsFor(*wish.sprite, wish.magnification, pixelsPerUnit);
@@ -152,7 +162,7 @@ bool Atlas::Grant(const Wish& wish, float pixelsPerUnit)
         copy.lot.lastUse = frame;
         return true;
     }
-    if (!HasRoomFor(wish.sprite->texture))
+    if (!isUrgent && !HasRoomFor(wish.sprite->texture))
         return false;
     const Bitmap* sheet = Pixels(wish.sprite->texture, false);
     if (!sheet)

@@ -104,9 +104,9 @@ void DrawAhead::Listen(Atlas* atlas)
 void DrawAhead::HandTo(Atlas& atlas)
 {
     Forecast& forecast = TheForecast();
-    for (const auto& [sprite, magnification] : forecast.pictures)
-        if (sprite)
-            atlas.Prepare(*sprite, magnification);
+    for (const Atlas::Wish& wish : forecast.pictures)
+        if (wish.sprite)
+            atlas.Prepare(*wish.sprite, wish.magnification);
     for (const char32_t letter : forecast.letters)
         if (letter > ' ')
             atlas.Prepare(letter);

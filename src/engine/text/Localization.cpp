@@ -92,6 +92,17 @@ std::string Localization::Translate(std::string_view term)
     return std::string(term);
 }
 
+Localization::Preview::Preview(std::string_view language) : former(Static<Choice>().language)
+{
+    if (const Language* shown = LanguageNamed(language))
+        Static<Choice>().language = shown;
+}
+
+Localization::Preview::~Preview()
+{
+    Static<Choice>().language = static_cast<const Language*>(former);
+}
+
 std::string Localization::Format(std::string_view pattern, std::initializer_list<std::string> arguments)
 {
     std::string text;

@@ -35,6 +35,19 @@ public:
         return Format(Translate(term), {fmt::format("{}", args)...});
     }
 
+    // For as long as it lasts, texts come in that language, though the choice is neither saved nor heard of: to see
+    // what a change of language would show.
+    class Preview {
+    public:
+        explicit Preview(std::string_view language);
+        ~Preview();
+        Preview(const Preview&) = delete;
+        Preview& operator=(const Preview&) = delete;
+
+    private:
+        const void* former;
+    };
+
     // Braces that name no argument stay as they are, and nothing inside an argument is replaced.
     static std::string Format(std::string_view pattern, std::initializer_list<std::string> arguments);
 };

@@ -3,6 +3,8 @@
 #include "engine/draw/DrawAhead.h"
 #include "engine/draw/Painter.h"
 #include "engine/scene/Fields.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Running.h"
 
 namespace engine {
 
@@ -70,9 +72,22 @@ const TextLayout& Text::Arranged() const
     return layout;
 }
 
+// A template's label has yet to translate its term.
 void Text::Foresee() const
 {
-    DrawAhead::Text(text);
+    DrawAhead::Text(text.empty() && translation ? translation() : text);
+}
+
+void Text::ForeseeIn(std::string_view language)
+{
+    if (!DrawAhead::IsListening())
+        return;
+    const Localization::Preview preview(language);
+    for (const Canvas* canvas : Running<Canvas>::All())
+        if (!canvas->GetNode().Parent() || !canvas->GetNode().Parent()->FindInParents<Canvas>())
+            for (const Text* label : canvas->GetNode().AllInChildren<Text>())
+                if (label->translation)
+                    DrawAhead::Text(label->translation());
 }
 
 void Text::Draw(Painter& painter, Color tint) const

@@ -43,6 +43,9 @@ public:
 
     void Draw(Painter& painter, Color tint) const override;
     void Foresee() const override;
+
+    // Names to DrawAhead the letters that the labels on the screen would show in that language.
+    static void ForeseeIn(std::string_view language);
     void ReadFields(Fields& fields) override;
 
 protected:

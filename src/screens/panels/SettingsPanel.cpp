@@ -4,6 +4,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/events/EventCenter.h"
 #include "framework/events/GameEvent.h"
@@ -48,6 +49,16 @@ void SettingsPanel::OnShow(const PanelArgs& para)
     FitScreen();
     PanelBase::OnShow(para);
     ShowSwitches();
+    ForeseeOtherLanguages();
+}
+
+// While the dialog is open, the letters that the screen would show in each other language are readied, so that a
+// change of language shows at once.
+void SettingsPanel::ForeseeOtherLanguages() const
+{
+    for (const std::string& language : languageNames)
+        if (language != Localization::CurrentLanguage())
+            Text::ForeseeIn(language);
 }
 
 void SettingsPanel::FitScreen()
@@ -83,6 +94,7 @@ void SettingsPanel::StepLanguage(int step)
     languageIndex = (languageIndex + step + count) % count;
     Localization::SetCurrentLanguage(languageNames[static_cast<std::size_t>(languageIndex)]);
     EventCenter::Broadcast(GameEvent::切换语言);
+    ForeseeOtherLanguages();
 }
 
 }

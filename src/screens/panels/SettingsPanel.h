@@ -27,6 +27,7 @@ private:
 
     void FitScreen();
     void ShowSwitches();
+    void ForeseeOtherLanguages() const;
     void StepLanguage(int step);
 
     Ref<Image> effectButton;
