@@ -3,6 +3,7 @@
 #include "engine/animation/NodeTrack.h"
 #include "engine/animation/Ticker.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Entrance.h"
 
 namespace engine {
 
@@ -90,8 +91,11 @@ void Animator::Enter(const State& state)
 }
 
 // Stops at each event on the way, so that its handler finds the pose of that moment and may end the run.
+// In a branch that waits for its pictures, the motion starts when the branch is shown.
 void Animator::Advance()
 {
+    if (Entrance::AnyHeld() && Entrance::Holds(GetNode()))
+        return;
     const State& state = *shown;
     const Lifetime thisRun = run.Life();
     time += Time::Delta(unscaled ? Clock::Unscaled : Clock::Scaled);
