@@ -76,8 +76,10 @@ int Atlas::AwaitSheets(std::span<const Quad> quads, float pixelsPerUnit)
     std::vector<Ref<Texture>> missing;
     std::u32string letters;
     for (const Quad& quad : quads) {
-        if (quad.glyph && !glyphs.contains(quad.glyph) && letters.find(quad.glyph) == std::u32string::npos)
+        if (quad.glyph && !glyphs.contains(quad.glyph) && letters.find(quad.glyph) == std::u32string::npos) {
             letters += quad.glyph;
+            RequestLetter(quad.glyph);
+        }
         if (!quad.sprite)
             continue;
         const Resident& resident = ResidentOf(*quad.sprite);
@@ -139,8 +141,10 @@ bool Atlas::AreReady(std::span<const Wish> pictures, std::u32string_view letters
 
     if (!patient) {
         urgent.insert(urgent.end(), missing.begin(), missing.end());
-        for (const char32_t letter : missingLetters)
+        for (const char32_t letter : missingLetters) {
+            RequestLetter(letter);
             urgent.push_back({.letter = letter});
+        }
         return false;
     }
     for (const Wish& wish : missing)
@@ -152,6 +156,8 @@ bool Atlas::AreReady(std::span<const Wish> pictures, std::u32string_view letters
             !Fill(resident, *wish.sprite, *Pixels(wish.sprite->texture, true), halvings))
             MakeRoom(frame) && Fill(resident, *wish.sprite, *Pixels(wish.sprite->texture, true), halvings);
     }
+    for (const char32_t letter : missingLetters)
+        RequestLetter(letter);
     for (const char32_t letter : missingLetters)
         FindGlyph(letter);
     return true;
@@ -228,18 +234,29 @@ std::optional<Atlas::Place> Atlas::FindSprite(const Sprite& sprite, float pixels
     return other->place;
 }
 
-std::optional<Atlas::Place> Atlas::FindGlyph(char32_t code)
+std::optional<Atlas::Place> Atlas::FindGlyph(char32_t code, bool mayWait)
 {
     if (const auto known = glyphs.find(code); known != glyphs.end()) {
         known->second.lot.lastUse = frame;
         return known->second.place;
     }
 
-    const Bitmap picture = Fonts::Current().Picture(code);
+    auto drawn = drawnLetters.find(code);
+    if (drawn == drawnLetters.end()) {
+        if (!mayWait) {
+            RequestLetter(code);
+            return std::nullopt;
+        }
+        Receive(decoder.Await(LetterOrder(code)));
+        drawn = drawnLetters.find(code);
+    }
+    const Bitmap& picture = drawn->second;
     Letter letter;
     letter.place = Share(picture, Vec2(picture.width, picture.height), letter.lot);
-    if (letter.place)
+    if (letter.place) {
         glyphs.emplace(code, letter);
+        drawnLetters.erase(drawn);
+    }
     return letter.place;
 }
 
@@ -306,7 +323,7 @@ Atlas::Sheet& Atlas::SheetOf(const Ref<Texture>& texture)
     if (sheet == sheets.end()) {
         MakeRoomForSheet();
         sheet = sheets.insert(sheets.end(), {.texture = texture, .png = texture->png, .size = PixelsOf(*texture)});
-        decoder.Request(sheet->png);
+        decoder.Request({.png = sheet->png});
     }
     sheet->lastUse = frame;
     return *sheet;
@@ -317,15 +334,32 @@ const Bitmap* Atlas::Pixels(const Ref<Texture>& texture, bool mayWait)
 {
     Sheet& sheet = SheetOf(texture);
     if (!sheet.pixels && sheet.fault.empty() && mayWait)
-        Receive(decoder.Await(sheet.png));
+        Receive(decoder.Await({.png = sheet.png}));
     if (!sheet.fault.empty())
         throw FatalError("One of the game's pictures is damaged: {}", sheet.fault);
     return sheet.pixels ? &*sheet.pixels : nullptr;
 }
 
+SheetDecoder::Order Atlas::LetterOrder(char32_t code)
+{
+    return {.letter = Fonts::Current().Order(code)};
+}
+
+void Atlas::RequestLetter(char32_t code)
+{
+    if (!drawnLetters.contains(code))
+        decoder.Request(LetterOrder(code));
+}
+
 void Atlas::Receive(SheetDecoder::Decoded decoded)
 {
-    const auto sheet = std::ranges::find(sheets, decoded.png, &Sheet::png);
+    if (!decoded.order.png) {
+        if (!decoded.fault.empty())
+            throw FatalError("The game cannot draw its letters: {}", decoded.fault);
+        drawnLetters.insert_or_assign(decoded.order.letter.code, std::move(decoded.pixels));
+        return;
+    }
+    const auto sheet = std::ranges::find(sheets, decoded.order.png, &Sheet::png);
     if (sheet == sheets.end())
         return;
     sheet->fault = std::move(decoded.fault);

@@ -130,7 +130,7 @@ private:
     Resident& ResidentOf(const Sprite& sprite);
     int HalvingsFor(const Sprite& sprite, float magnification, float pixelsPerUnit) const;
     std::optional<Place> FindSprite(const Sprite& sprite, float pixelsPerUnit);
-    std::optional<Place> FindGlyph(char32_t code);
+    std::optional<Place> FindGlyph(char32_t code, bool mayWait = true);
     static const Copy* Nearest(const Resident& resident, int halvings);
     bool Fill(Resident& resident, const Sprite& sprite, const Bitmap& sheet, int halvings);
     Copy Upload(const Bitmap& picture, Vec2 extent);
@@ -144,6 +144,8 @@ private:
 
     Sheet& SheetOf(const Ref<Texture>& texture);
     const Bitmap* Pixels(const Ref<Texture>& texture, bool mayWait);
+    static SheetDecoder::Order LetterOrder(char32_t code);
+    void RequestLetter(char32_t code);
     void Receive(SheetDecoder::Decoded decoded);
     void MakeRoomForSheet();
     bool HasRoomFor(const Ref<Texture>& texture) const;
@@ -158,6 +160,7 @@ private:
     Letter white;
     std::unordered_map<const Sprite*, Resident> sprites;
     std::unordered_map<char32_t, Letter> glyphs;
+    std::unordered_map<char32_t, Bitmap> drawnLetters; // Drawn on the decoder's threads, and not yet on the card.
     std::vector<Sheet> sheets;
     std::vector<Wish> wishes;
 

@@ -145,8 +145,9 @@ void Atlas::GrantWishes(float pixelsPerUnit)
     const Clock::time_point end = Clock::now() + PreparingBudget;
     for (std::vector<Wish>* list : {&urgent, &wishes}) {
         const bool isUrgent = list == &urgent;
-        std::erase_if(*list,
-                      [&](const Wish& wish) { return wish.letter && Clock::now() < end && FindGlyph(wish.letter); });
+        std::erase_if(*list, [&](const Wish& wish) {
+            return wish.letter && Clock::now() < end && FindGlyph(wish.letter, false);
+        });
         std::erase_if(*list, [&](const Wish& wish) {
             return !wish.letter && (!wish.sprite || (Clock::now() < end && Grant(wish, pixelsPerUnit, isUrgent)));
         });

@@ -28,7 +28,9 @@ Forecast& TheForecast()
     return Static<Forecast>();
 }
 
-void Walk(const Node& node)
+enum class Parts { All, Active };
+
+void Walk(const Node& node, Parts parts = Parts::All)
 {
     for (const auto& component : node.Components()) {
         if (const auto* drawable = dynamic_cast<const Drawable*>(component.get()))
@@ -37,7 +39,8 @@ void Walk(const Node& node)
             graphic->Foresee();
     }
     for (const Node* child : node.Children())
-        Walk(*child);
+        if (parts == Parts::All || child->IsActive())
+            Walk(*child, parts);
 }
 
 }
@@ -78,10 +81,11 @@ bool DrawAhead::IsReady(const Node& root)
     if (!forecast.atlas)
         return true;
 
-    // What the tree names is kept apart from what was foreseen before.
+    // What the tree names is kept apart from what was foreseen before. What it shows later, such as a button that
+    // comes after a while, was foreseen with it.
     std::vector<Atlas::Wish> earlier = std::exchange(forecast.pictures, {});
     std::u32string earlierLetters = std::exchange(forecast.letters, {});
-    Walk(root);
+    Walk(root, Parts::Active);
     std::vector<Atlas::Wish> pictures = std::exchange(forecast.pictures, std::move(earlier));
     std::u32string letters = std::exchange(forecast.letters, std::move(earlierLetters));
     std::erase_if(letters, [](char32_t letter) { return letter <= ' '; });

@@ -28,8 +28,8 @@ public:
     // dialog does before it pops in, is taken at its own size.
     static float LargestScale(const Pose& pose);
 
-    // Whether all that the tree shows, its inactive parts too, can be drawn in this frame. What cannot is readied
-    // before anything else foreseen. Always so without a renderer.
+    // Whether all that the tree shows now can be drawn in this frame. What cannot is readied before anything else
+    // foreseen. Always so without a renderer.
     static bool IsReady(const Node& root);
 
     // Whether there is a renderer to tell.

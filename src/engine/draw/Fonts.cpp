@@ -8,6 +8,8 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <map>
+#include <mutex>
 
 namespace engine {
 namespace {
@@ -32,23 +34,37 @@ int RoundUpToEven(int pixels)
     return pixels + (pixels & 1);
 }
 
+// The library counts those who start it, and its fonts must not be opened or closed on two threads at once.
+std::mutex& OpeningLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
 }
 
 class Typeface {
 public:
-    Typeface(const std::string& path, float extraWeight)
-        : font(TTF_OpenFont(path.c_str(), TraceSize)), weight(extraWeight)
+    Typeface(std::string path, float extraWeight) : file(std::move(path)), weight(extraWeight)
     {
+        const std::lock_guard lock(OpeningLock());
+        font = TTF_OpenFont(file.c_str(), TraceSize);
         if (!font)
-            throw FatalError("Cannot open the font {}: {}", path, SDL_GetError());
+            throw FatalError("Cannot open the font {}: {}", file, SDL_GetError());
         TTF_SetFontHinting(font, TTF_HINTING_NONE);
     }
 
-    ~Typeface() { TTF_CloseFont(font); }
+    ~Typeface()
+    {
+        const std::lock_guard lock(OpeningLock());
+        TTF_CloseFont(font);
+    }
     Typeface(const Typeface&) = delete;
     Typeface& operator=(const Typeface&) = delete;
 
     bool Has(char32_t code) const { return TTF_GlyphIsProvided32(font, code) != 0; }
+
+    GlyphOrder Order(char32_t code) const { return {file, weight, code}; }
 
     Glyph Measure(char32_t code) const
     {
@@ -103,12 +119,52 @@ private:
         return traced;
     }
 
-    TTF_Font* font;
+    std::string file;
+    TTF_Font* font = nullptr;
     float weight;
 };
 
+namespace {
+
+// The fonts of a thread that draws glyphs for the game's thread: its own copies, opened on its first glyph and
+// closed as it ends.
+class OwnTypefaces {
+public:
+    OwnTypefaces()
+    {
+        const std::lock_guard lock(OpeningLock());
+        started = TTF_Init() == 0;
+    }
+    ~OwnTypefaces()
+    {
+        faces.clear();
+        const std::lock_guard lock(OpeningLock());
+        if (started)
+            TTF_Quit();
+    }
+    OwnTypefaces(const OwnTypefaces&) = delete;
+    OwnTypefaces& operator=(const OwnTypefaces&) = delete;
+
+    const Typeface& Face(const GlyphOrder& order)
+    {
+        if (!started)
+            throw FatalError("Cannot start the font library: {}", SDL_GetError());
+        std::unique_ptr<Typeface>& face = faces[order.file];
+        if (!face)
+            face = std::make_unique<Typeface>(order.file, order.weight);
+        return *face;
+    }
+
+private:
+    std::map<std::string, std::unique_ptr<Typeface>> faces;
+    bool started = false;
+};
+
+}
+
 Fonts::Fonts()
 {
+    const std::lock_guard lock(OpeningLock());
     if (TTF_Init() != 0)
         throw FatalError("Cannot start the font library: {}", SDL_GetError());
 }
@@ -117,6 +173,7 @@ Fonts::~Fonts()
 {
     latin.reset();
     chinese.reset();
+    const std::lock_guard lock(OpeningLock());
     TTF_Quit();
 }
 
@@ -136,6 +193,18 @@ Bitmap Fonts::Picture(char32_t code)
 {
     const Glyph& glyph = Find(code);
     return glyph.face->Picture(glyph.shownAs);
+}
+
+GlyphOrder Fonts::Order(char32_t code)
+{
+    const Glyph& glyph = Find(code);
+    return glyph.face ? glyph.face->Order(glyph.shownAs) : Face(false).Order(U' ');
+}
+
+Bitmap Fonts::Picture(const GlyphOrder& order)
+{
+    thread_local OwnTypefaces faces;
+    return faces.Face(order).Picture(order.code);
 }
 
 const Typeface& Fonts::Face(bool forChinese)

@@ -3,6 +3,7 @@
 #include "engine/core/Math.h"
 
 #include <memory>
+#include <string>
 #include <unordered_map>
 
 namespace engine {
@@ -17,6 +18,13 @@ struct Glyph {
     Rect picture; // What its distance field covers.
     const Typeface* face = nullptr;
     char32_t shownAs = 0; // A box, when neither font has the character.
+};
+
+// What a glyph's picture is drawn from: enough for another thread to draw it with fonts of its own.
+struct GlyphOrder {
+    std::string file;
+    float weight = 0;
+    char32_t code = 0;
 };
 
 // The game's two fonts, each opened when first needed. A glyph is drawn from a picture of the distance to its edge,
@@ -39,6 +47,10 @@ public:
 
     const Glyph& Find(char32_t code);
     Bitmap Picture(char32_t code);
+
+    // The same in two steps, the second on any thread.
+    GlyphOrder Order(char32_t code);
+    static Bitmap Picture(const GlyphOrder& order);
 
 private:
     const Typeface& Face(bool forChinese);

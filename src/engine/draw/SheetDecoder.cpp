@@ -31,13 +31,13 @@ SheetDecoder::~SheetDecoder()
     workers.clear();
 }
 
-void SheetDecoder::Request(const Png& png)
+void SheetDecoder::Request(const Order& order)
 {
     {
         const std::lock_guard lock(mutex);
-        if (IsKnown(png))
+        if (IsKnown(order))
             return;
-        waiting.push_back(png);
+        waiting.push_back(order);
     }
     changed.notify_one();
 }
@@ -48,19 +48,19 @@ std::vector<SheetDecoder::Decoded> SheetDecoder::TakeFinished()
     return std::exchange(finished, {});
 }
 
-SheetDecoder::Decoded SheetDecoder::Await(const Png& png)
+SheetDecoder::Decoded SheetDecoder::Await(const Order& order)
 {
     std::unique_lock lock(mutex);
-    const auto taken = [&] { return std::ranges::find(finished, png, &Decoded::png); };
-    if (!IsKnown(png)) {
+    const auto taken = [&] { return std::ranges::find(finished, order, &Decoded::order); };
+    if (!IsKnown(order)) {
         // Nobody has it yet: this thread is as quick as any.
         lock.unlock();
-        return DecodeHere(png);
+        return DecodeHere(order);
     }
-    if (const auto queued = std::ranges::find(waiting, png); queued != waiting.end()) {
+    if (const auto queued = std::ranges::find(waiting, order); queued != waiting.end()) {
         waiting.erase(queued);
         lock.unlock();
-        return DecodeHere(png);
+        return DecodeHere(order);
     }
     changed.wait(lock, [&] { return taken() != finished.end(); });
     const auto done = taken();
@@ -69,12 +69,16 @@ SheetDecoder::Decoded SheetDecoder::Await(const Png& png)
     return decoded;
 }
 
-SheetDecoder::Decoded SheetDecoder::DecodeHere(const Png& png)
+SheetDecoder::Decoded SheetDecoder::DecodeHere(const Order& order)
 {
-    Decoded decoded{.png = png};
+    Decoded decoded{.order = order};
     try {
-        decoded.pixels = Bitmap::FromPng(*png);
-        decoded.pixels.Premultiply();
+        if (order.png) {
+            decoded.pixels = Bitmap::FromPng(*order.png);
+            decoded.pixels.Premultiply();
+        } else {
+            decoded.pixels = Fonts::Picture(order.letter);
+        }
     } catch (const std::exception& fault) {
         decoded.fault = fault.what();
     }
@@ -85,24 +89,24 @@ void SheetDecoder::Work(const std::stop_token& stop)
 {
     std::unique_lock lock(mutex);
     while (changed.wait(lock, stop, [&] { return !waiting.empty(); })) {
-        Png png = std::move(waiting.front());
+        Order order = std::move(waiting.front());
         waiting.pop_front();
-        busy.push_back(png);
+        busy.push_back(order);
 
         lock.unlock();
-        Decoded decoded = DecodeHere(png);
+        Decoded decoded = DecodeHere(order);
         lock.lock();
 
-        std::erase(busy, png);
+        std::erase(busy, order);
         finished.push_back(std::move(decoded));
         changed.notify_all();
     }
 }
 
-bool SheetDecoder::IsKnown(const Png& png) const
+bool SheetDecoder::IsKnown(const Order& order) const
 {
-    return std::ranges::find(waiting, png) != waiting.end() || std::ranges::find(busy, png) != busy.end() ||
-           std::ranges::find(finished, png, &Decoded::png) != finished.end();
+    return std::ranges::find(waiting, order) != waiting.end() || std::ranges::find(busy, order) != busy.end() ||
+           std::ranges::find(finished, order, &Decoded::order) != finished.end();
 }
 
 }

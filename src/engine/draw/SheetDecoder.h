@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/draw/Bitmap.h"
+#include "engine/draw/Fonts.h"
 
 #include <condition_variable>
 #include <deque>
@@ -13,14 +14,26 @@
 
 namespace engine {
 
-// Turns sheets of pictures from PNG into premultiplied pixels on threads of its own, so that a frame need not wait
-// for the largest of them. A sheet is known by the PNG it was given, which the caller keeps alive meanwhile.
+// Turns sheets of pictures from PNG into premultiplied pixels, and letters into their distance fields, on threads of
+// its own, so that a frame need not wait for them. A sheet is known by the PNG it was given, which the caller keeps
+// alive meanwhile, and a letter by its character.
 class SheetDecoder {
 public:
     using Png = std::shared_ptr<const std::string>;
 
-    struct Decoded {
+    // A sheet, or with no PNG a letter.
+    struct Order {
         Png png;
+        GlyphOrder letter;
+
+        bool operator==(const Order& other) const
+        {
+            return png ? png == other.png : !other.png && letter.code == other.letter.code;
+        }
+    };
+
+    struct Decoded {
+        Order order;
         Bitmap pixels;
         std::string fault; // Set when the PNG is damaged, and then no pixels.
     };
@@ -30,26 +43,26 @@ public:
     SheetDecoder(const SheetDecoder&) = delete;
     SheetDecoder& operator=(const SheetDecoder&) = delete;
 
-    // Asked again before it is done, a sheet is still decoded once.
-    void Request(const Png& png);
+    // Asked again before it is done, an order is still carried out once.
+    void Request(const Order& order);
 
     // What is done since the last call, in no particular order.
     std::vector<Decoded> TakeFinished();
 
     // Waits for that one, asking for it first if need be, and leaves the others waiting to be taken.
-    Decoded Await(const Png& png);
+    Decoded Await(const Order& order);
 
     // The same work on the caller's thread.
-    static Decoded DecodeHere(const Png& png);
+    static Decoded DecodeHere(const Order& order);
 
 private:
     void Work(const std::stop_token& stop);
-    bool IsKnown(const Png& png) const;
+    bool IsKnown(const Order& order) const;
 
     mutable std::mutex mutex;
     std::condition_variable_any changed;
-    std::deque<Png> waiting;
-    std::vector<Png> busy;
+    std::deque<Order> waiting;
+    std::vector<Order> busy;
     std::vector<Decoded> finished;
     std::vector<std::jthread> workers;
 };

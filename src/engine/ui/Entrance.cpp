@@ -29,10 +29,14 @@ bool Entrance::IsHeld() const
     return !revealed && IsRunning() && DrawAhead::IsListening();
 }
 
+// What the branch shows later, such as a button that comes after a while, is readied once it has come.
 bool Entrance::Reveal()
 {
-    if (!revealed)
-        revealed = DrawAhead::IsReady(GetNode());
+    if (revealed)
+        return true;
+    revealed = DrawAhead::IsReady(GetNode());
+    if (revealed)
+        DrawAhead::Tree(GetNode());
     return revealed;
 }
 

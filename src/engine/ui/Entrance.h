@@ -4,9 +4,9 @@
 
 namespace engine {
 
-// A branch that appears whole or not at all, such as a dialog. Until every picture in it can be drawn in one frame it
-// is not drawn, its tweens stand still, and it takes the taps that reach it without passing them on; its opening
-// motion starts with the frame that shows it. With no renderer, nothing is ever held.
+// A branch that appears whole or not at all, such as a dialog. Until every picture that it shows can be drawn in one
+// frame it is not drawn, its tweens stand still, and it takes the taps that reach it without passing them on; its
+// opening motion starts with the frame that shows it. With no renderer, nothing is ever held.
 //
 //   Entrance: {}
 class Entrance final : public Component {
