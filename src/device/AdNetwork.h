@@ -47,6 +47,10 @@ public:
     virtual bool IsReady(AdKind kind, std::string_view adUnitId) const = 0;
     virtual void Show(AdKind kind, std::string_view adUnitId, std::string_view scene) = 0;
     virtual void HideBanner(std::string_view adUnitId) = 0;
+
+    // Readies what an ad of the kind shows, for a network that draws its ads in the game's own window, so that the ad
+    // comes whole at once.
+    virtual void Foresee(AdKind /*kind*/) {}
 };
 
 }

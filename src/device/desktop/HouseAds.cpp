@@ -19,6 +19,20 @@ std::size_t Index(AdKind kind)
     return static_cast<std::size_t>(kind);
 }
 
+// The template of an ad of the kind.
+std::string_view TemplateOf(AdKind kind)
+{
+    switch (kind) {
+    case AdKind::RewardedVideo:
+        return "VideoCard";
+    case AdKind::Interstitial:
+        return "InterstitialCard";
+    case AdKind::Banner:
+        return "AdBanner";
+    }
+    return {};
+}
+
 Node& Create(std::string_view name)
 {
     Node& node = Assets::Need<Template>(fmt::format("Ads/{}", name)).Instantiate();
@@ -56,7 +70,7 @@ void HouseAds::Load(AdKind kind, std::string_view adUnitId, const AdOptions& opt
 {
     units[Index(kind)] = {std::string(adUnitId), options};
     if (kind == AdKind::Banner)
-        DrawAhead::Template(Assets::Need<Template>("Ads/AdBanner"));
+        Foresee(kind);
     Run(Life(), FinishLoading(kind));
 }
 
@@ -92,7 +106,7 @@ void HouseAds::Show(AdKind kind, std::string_view adUnitId, std::string_view /*s
 
 void HouseAds::ShowCard(AdKind kind)
 {
-    card = &Create(kind == AdKind::RewardedVideo ? "VideoCard" : "InterstitialCard").Get<AdCard>();
+    card = &Create(TemplateOf(kind)).Get<AdCard>();
     Notify(kind, Impression);
     card->Play({this, [this, kind](bool isRewarded) {
                     card = nullptr;
@@ -108,7 +122,7 @@ void HouseAds::ShowBanner()
         return banner->SetActive(true);
 
     const AdOptions& options = units[Index(AdKind::Banner)].options;
-    banner = &Create("AdBanner");
+    banner = &Create(TemplateOf(AdKind::Banner));
     banner->At("Strip").SetSize(UnitsPerPoint * Vec2(options.width, options.height));
     Notify(AdKind::Banner, Impression);
 }
@@ -117,6 +131,12 @@ void HouseAds::HideBanner(std::string_view /*adUnitId*/)
 {
     if (banner)
         banner->SetActive(false);
+}
+
+void HouseAds::Foresee(AdKind kind)
+{
+    if (DrawAhead::IsListening())
+        DrawAhead::Template(Assets::Need<Template>(fmt::format("Ads/{}", TemplateOf(kind))));
 }
 
 void HouseAds::Notify(AdKind kind, AdNotice::Type type, std::string_view problem)

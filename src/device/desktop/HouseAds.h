@@ -32,6 +32,7 @@ public:
     bool IsReady(AdKind kind, std::string_view adUnitId) const override;
     void Show(AdKind kind, std::string_view adUnitId, std::string_view scene) override;
     void HideBanner(std::string_view adUnitId) override;
+    void Foresee(AdKind kind) override;
 
     Behaviour behaviour;
 

@@ -1,5 +1,6 @@
 #include "framework/ui/Toast.h"
 
+#include "engine/draw/DrawAhead.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Text.h"
 #include "framework/pool/PoolManager.h"
@@ -29,6 +30,13 @@ void ToastManager::ShowToast(std::string_view text)
     toast.SetParent(&Instance().GetNode());
     toast.SetLocalPosition({0, -100, 0});
     toast.Get<Toast>().Show(text);
+}
+
+void ToastManager::Foresee(std::string_view text)
+{
+    if (const Ref<Template> prefab = ResourceLoader::LoadItem("Toast"))
+        DrawAhead::Template(*prefab);
+    DrawAhead::Text(text);
 }
 
 }

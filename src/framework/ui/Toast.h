@@ -18,6 +18,9 @@ class ToastManager final : public MonoSingleton<ToastManager> {
 public:
     // The text is shown as it is, so translate it first.
     static void ShowToast(std::string_view text);
+
+    // Readies a toast of this text for the renderer, so that it is shown at once.
+    static void Foresee(std::string_view text);
 };
 
 }

@@ -1,5 +1,6 @@
 #include "framework/ui/UIManager.h"
 
+#include "engine/draw/DrawAhead.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Entrance.h"
 #include "framework/resources/ResourceLoader.h"
@@ -61,6 +62,12 @@ PanelBase& UIManager::CreatePanel(const std::type_info& type)
     panel->OnInit();
     node.SetParent(panelOrders.at(panel->panelOrder).Get());
     return *panel;
+}
+
+void UIManager::ForeseePanel(std::string_view name)
+{
+    if (const Ref<Template> prefab = ResourceLoader::LoadPanel(name))
+        DrawAhead::Template(*prefab);
 }
 
 // There is no collection to run afterwards: the screen's memory goes with its node, and assets are counted.

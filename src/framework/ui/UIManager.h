@@ -38,6 +38,15 @@ public:
         return Find(TypeName<T>()) != nullptr;
     }
 
+    // Names to the renderer all that a copy of the screen shows when it opens, its inactive parts too, so that it can
+    // open whole at once. What its code chooses as it opens is for the screen to name.
+    template <class T>
+    static void ForeseePanel()
+    {
+        ForeseePanel(TypeName<T>());
+    }
+    static void ForeseePanel(std::string_view name);
+
     // Waits for a screen of the class to open, and then for it to close.
     template <class T>
     Task<bool> WaitPanelClose()

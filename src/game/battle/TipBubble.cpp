@@ -1,6 +1,7 @@
 #include "game/battle/TipBubble.h"
 
 #include "engine/assets/Sprite.h"
+#include "engine/draw/DrawAhead.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/scene/Fields.h"
 #include "framework/resources/ResourceLoader.h"
@@ -19,6 +20,11 @@ void TipBubble::OnStart()
 {
     bombTip->At("Root/Icon").Get<SpriteRenderer>().SetSprite(ResourceLoader::LoadPropSprite(PropType::炸弹));
     healTip->At("Root/Icon").Get<SpriteRenderer>().SetSprite(ResourceLoader::LoadPropSprite(PropType::医疗包));
+}
+
+void TipBubble::Foresee() const
+{
+    DrawAhead::Tree(GetNode());
 }
 
 bool TipBubble::isTiping() const

@@ -11,6 +11,10 @@ class TipBubble final : public Component {
 public:
     bool isTiping() const;
 
+    // A hint can come at any moment of a battle, so the pictures of all of them, the props' icons included, are named
+    // to the renderer as it begins.
+    void Foresee() const;
+
     void ShowEnergyTip();
     void HideEnergyTip() { energyTip->SetActive(false); }
 

@@ -34,6 +34,16 @@ void ShootButton::SetEnable(bool value)
     image->SetSprite(enable ? upSprite : lockSprite);
 }
 
+void ShootButton::Foresee() const
+{
+    const Ref<Sprite> shown = image->GetSprite();
+    for (const Ref<Sprite>& look : {upSprite, downSprite}) {
+        image->SetSprite(look);
+        image->Foresee();
+    }
+    image->SetSprite(shown);
+}
+
 void ShootButton::OnPointerDown()
 {
     if (!enable)

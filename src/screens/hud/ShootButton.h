@@ -18,6 +18,9 @@ public:
     // Locking it also lets it go.
     void SetEnable(bool value);
 
+    // Names to the renderer its looks when it is unlocked and held, which its template does not show.
+    void Foresee() const;
+
     void OnPointerDown() override;
     void OnPointerUp() override;
 

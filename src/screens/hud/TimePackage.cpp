@@ -87,6 +87,8 @@ void TimePackage::Init()
     canOpen = !isEmpty && OpenTime() < 1;
     countText->SetText(std::to_string(Count()));
     adIcon->SetActive(!isEmpty && !canOpen);
+    if (!isEmpty && !canOpen)
+        AdsController::ForeseeRewardAd();
     desc->GetNode().SetActive(!isEmpty);
     if (canOpen)
         desc->SetTerm(Terms::PackageReady);

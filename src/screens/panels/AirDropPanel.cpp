@@ -14,9 +14,23 @@
 #include "screens/panels/HomePanel.h"
 #include "screens/panels/RewardItem.h"
 #include "screens/panels/Rows.h"
+#include "sdk/ads/AdsController.h"
 #include "sdk/analytics/AnalyticsController.h"
 
 namespace screens {
+
+// The heroes are those that GetRandomRoleLevel can choose.
+void AirDropPanel::Foresee()
+{
+    UIManager::ForeseePanel<BigAirDropPanel>();
+    UIManager::ForeseePanel<SmallAirDropPanel>();
+
+    std::vector<RewardData> contents = RewardItem::EveryLook();
+    const int best = LocalData::MergeLevel();
+    for (int level = std::max(best - 5, 1); level <= std::max(best - 2, 1); ++level)
+        contents.emplace_back(RewardType::角色, level);
+    RewardItem::Foresee(contents);
+}
 
 void AirDropPanel::ReadFields(Fields& fields)
 {
@@ -39,6 +53,7 @@ void AirDropPanel::OnShow(const PanelArgs& /*para*/)
         InitRewardDatas();
     InitUI();
     AnalyticsController::UploadRewardAdEvent(RewardAdEventType::展示按钮, Placement());
+    AdsController::ForeseeRewardAd();
 }
 
 void AirDropPanel::OnClose()

@@ -11,6 +11,9 @@ class AirDropPanel : public PanelBase {
 public:
     static int GetRandomRoleLevel();
 
+    // Names to the renderer both crates' dialogs, and every reward that a crate can hold.
+    static void Foresee();
+
     void OnClickVideoButton();
 
     void ReadFields(Fields& fields) override;

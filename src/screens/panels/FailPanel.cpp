@@ -45,6 +45,7 @@ void FailPanel::OnShow(const PanelArgs& /*para*/)
     ShowResult(-0.5f);
     OfferRevive(true);
     AnalyticsController::UploadRewardAdEvent(RewardAdEventType::展示按钮, RevivePlacement);
+    AdsController::ForeseeRewardAd();
 }
 
 void FailPanel::OfferRevive(bool value) const

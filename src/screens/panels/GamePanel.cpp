@@ -1,17 +1,29 @@
 #include "screens/panels/GamePanel.h"
 
 #include "engine/core/Screen.h"
+#include "engine/draw/DrawAhead.h"
 #include "engine/scene/Fields.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/events/EventCenter.h"
+#include "framework/ui/Toast.h"
+#include "framework/ui/UIManager.h"
+#include "game/battle/Hero.h"
+#include "game/battle/TipBubble.h"
+#include "game/data/Terms.h"
 #include "game/flow/GameManager.h"
 #include "screens/hud/GameBannerRoot.h"
 #include "screens/hud/LevelLabel.h"
 #include "screens/hud/LevelProgressBar.h"
 #include "screens/hud/Prop.h"
 #include "screens/hud/ShootButton.h"
+#include "screens/panels/FailPanel.h"
+#include "screens/panels/HomePanel.h"
+#include "screens/panels/LimitPanels.h"
+#include "screens/panels/RewardPanel.h"
+#include "screens/panels/ShopPanel.h"
+#include "screens/panels/WinPanel.h"
 
 namespace screens {
 
@@ -38,6 +50,29 @@ void GamePanel::OnShow(const PanelArgs& /*para*/)
     FitScreen();
     RefreshPanelText();
     Tween::MoveX(*moveRoot, 0, GameConstant::PanelTranslateTime);
+    ForeseeDialogs();
+}
+
+// What the level can open or show later, the likeliest first, named as it begins so that each comes whole: the shoot
+// button held, the hints, the shop of an empty prop, the end of the level and what follows it.
+void GamePanel::ForeseeDialogs() const
+{
+    if (!DrawAhead::IsListening())
+        return;
+    const int level = GameManager::Instance().level;
+
+    shootButton->Foresee();
+    if (const Hero* hero = GameManager::Instance().player.Get(); hero && hero->tipBubble)
+        hero->tipBubble->Foresee();
+    ShopPanel::Foresee(ShopPage::道具页);
+    UIManager::ForeseePanel<WinPanel>();
+    RewardPanel::Foresee();
+    UIManager::ForeseePanel<FailPanel>();
+    for (const Terms::Term toast : {Terms::RewardReceived, Terms::Bought})
+        ToastManager::Foresee(Localization::Translate(toast));
+    if (level == GameConstant::MaxGameLevel)
+        UIManager::ForeseePanel<LevelLimitPanel>();
+    HomePanel::ForeseeGreeting(level + 1);
 }
 
 void GamePanel::OnClose()

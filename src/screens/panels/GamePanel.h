@@ -43,6 +43,7 @@ private:
     void OnShow(const PanelArgs& para) override;
     void OnClose() override;
     void FitScreen() const;
+    void ForeseeDialogs() const;
 };
 
 }

@@ -2,13 +2,11 @@
 
 #include "engine/audio/AudioObject.h"
 #include "engine/core/Random.h"
-#include "engine/draw/DrawAhead.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/events/EventCenter.h"
-#include "framework/resources/ResourceLoader.h"
 #include "framework/timer/Timer.h"
 #include "framework/ui/ButtonBase.h"
 #include "framework/ui/UIManager.h"
@@ -23,6 +21,7 @@
 #include "game/save/LocalData.h"
 #include "screens/guide/GuideController.h"
 #include "screens/hud/LevelLabel.h"
+#include "screens/panels/GamePanel.h"
 #include "screens/panels/PraisePanels.h"
 #include "screens/panels/RewardPanel.h"
 #include "sdk/analytics/AnalyticsController.h"
@@ -34,8 +33,6 @@ namespace {
 
 constexpr std::int64_t MinOfflineSeconds = 600;
 constexpr std::int64_t MaxOfflineSeconds = 3600;
-constexpr int FirstAirDropLevel = 4;
-constexpr int FirstRatingLevel = 8;
 constexpr float SideSlide = 200;
 
 void PlayHomeMusic()
@@ -92,9 +89,9 @@ void HomePanel::OnShow(const PanelArgs& para)
 
     Run(Greet(std::any_cast<bool>(para.at(0))));
 
-    // The battle's screen is ready before the player taps Fight.
-    if (const Ref<Template> hud = ResourceLoader::LoadPanel("GamePanel"))
-        DrawAhead::Template(*hud);
+    // The battle's screen is ready before the player taps Fight, and then all that the buttons open.
+    UIManager::ForeseePanel<GamePanel>();
+    ForeseeDialogs();
 }
 
 void HomePanel::OnClose()

@@ -17,9 +17,13 @@ struct RewardData;
 namespace screens {
 
 // The screen of the idle loop: the merge board, the side buttons, and the way into the next level.
-// Opened with one bool, which is true to offer no offline earnings. What its buttons open is in HomePanelButtons.cpp.
+// Opened with one bool, which is true to offer no offline earnings. What its buttons open is in HomePanelButtons.cpp,
+// and how all that is readied for the renderer in HomePanelAhead.cpp.
 class HomePanel final : public PanelBase {
 public:
+    // Names to the renderer the dialogs that greet the player as the screen opens at that level.
+    static void ForeseeGreeting(int level);
+
     Ref<Node> airDropRoot;
     Ref<MergeRoot> mergeRoot;
     Ref<Node> leftRoot;
@@ -48,6 +52,13 @@ public:
     void ListHandlers(Handlers& handlers) override;
 
 private:
+    static constexpr int FirstAirDropLevel = 4;
+    static constexpr int FirstRatingLevel = 8;
+    static constexpr int LastWarnedLevel = 5;
+
+    // Whether Fight warns first, in one of the first levels.
+    static bool IsHeroTooWeak(int level);
+
     void OnInit() override;
     void OnShow(const PanelArgs& para) override;
     void OnClose() override;
@@ -56,6 +67,7 @@ private:
     Task<bool> CheckOffLineTime(bool isOnline);
     Task<bool> CheckShowPraise();
     void CheckShowGuider();
+    void ForeseeDialogs() const;
 
     void CheckShowAirDrop();
     void SpawnSmallAirDrop();

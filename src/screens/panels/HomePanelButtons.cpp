@@ -20,7 +20,6 @@ namespace screens {
 namespace {
 
 constexpr int FirstGiftLevel = 4;
-constexpr int LastWarnedLevel = 5;
 
 }
 
@@ -38,11 +37,15 @@ void HomePanel::ListHandlers(Handlers& handlers)
 
 void HomePanel::OnClickStartButton()
 {
-    const int level = GameManager::Instance().level;
-    if (level <= LastWarnedLevel && LocalData::MergeLevel() < level)
+    if (IsHeroTooWeak(GameManager::Instance().level))
         UIManager::Instance().OpenPanel<LowLevelPanel>();
     else
         StartGame();
+}
+
+bool HomePanel::IsHeroTooWeak(int level)
+{
+    return level <= LastWarnedLevel && LocalData::MergeLevel() < level;
 }
 
 void HomePanel::OnClickShopButton()

@@ -9,6 +9,7 @@
 #include "game/flow/GameManager.h"
 #include "game/save/LocalData.h"
 #include "screens/guide/GuideController.h"
+#include "screens/panels/HomePanel.h"
 #include "sdk/ads/AdsController.h"
 #include "sdk/analytics/AnalyticsController.h"
 
@@ -39,7 +40,7 @@ void LoadingPanel::OnShow(const PanelArgs& para)
     ForeseeHome();
 }
 
-// The bar's two seconds are time enough to ready the home screen and the tokens on the board.
+// The bar's two seconds are time enough to ready the home screen, the tokens on the board, and what greets the player.
 void LoadingPanel::ForeseeHome()
 {
     if (const Ref<Template> home = ResourceLoader::LoadPanel("HomePanel"))
@@ -53,6 +54,7 @@ void LoadingPanel::ForeseeHome()
     for (int level = 1; level <= highest; ++level)
         if (const Ref<Sprite> token = ResourceLoader::LoadHeroHeaderByLevel(level))
             DrawAhead::Picture(*token);
+    HomePanel::ForeseeGreeting(LocalData::GameLevel());
 }
 
 // The logo and the bar draw together on a short screen, and apart on a tall one.

@@ -1,5 +1,6 @@
 #include "screens/panels/LowLevelPanel.h"
 
+#include "engine/draw/DrawAhead.h"
 #include "engine/rig/RigData.h"
 #include "engine/rig/RigGraphic.h"
 #include "engine/scene/Fields.h"
@@ -27,13 +28,24 @@ void LowLevelPanel::ListHandlers(Handlers& handlers)
     handlers.Add("OnClickFightButton", &LowLevelPanel::OnClickFightButton);
 }
 
-// In the first levels, the hero that is recommended has the level's own number.
+// The advice is given in a copy that is never shown.
+void LowLevelPanel::Foresee(int level)
+{
+    const LowLevelPanel& copy = ResourceLoader::LoadPanel("LowLevelPanel")->Dormant().Get<LowLevelPanel>();
+    copy.Recommend(level);
+    DrawAhead::Tree(copy.GetNode());
+}
+
 void LowLevelPanel::OnShow(const PanelArgs& /*para*/)
 {
     DialogMotion::Unfold(DialogMotion::Fit(GetNode(), -0.3f), DialogMotion::Snappy);
     DialogMotion::TurnLight(GetNode().At("Bg/Lighting"), Clock::Scaled);
+    Recommend(GameManager::Instance().level);
+}
 
-    const int level = GameManager::Instance().level;
+// In the first levels, the hero that is recommended has the level's own number.
+void LowLevelPanel::Recommend(int level) const
+{
     spine->Player().SetRig(ResourceLoader::LoadSpineDataAsset(level));
     spine->Player().SetTimeScale(GameUtils::GetHeroMoveSpeed(level));
     recommendedLevelText->SetTerm(Terms::RecommendedLevel, level);

@@ -13,6 +13,9 @@ namespace screens {
 // Warns that the hero is weaker than the level asks for, and lets the player fight all the same.
 class LowLevelPanel final : public PanelBase {
 public:
+    // Names to the renderer the warning as it is given before that level.
+    static void Foresee(int level);
+
     void OnClickFightButton();
 
     void ReadFields(Fields& fields) override;
@@ -20,6 +23,7 @@ public:
 
 private:
     void OnShow(const PanelArgs& para) override;
+    void Recommend(int level) const;
 
     Ref<Text> recommendedLevelText;
     Ref<RigGraphic> spine;

@@ -1,5 +1,6 @@
 #include "screens/panels/NewMergePanel.h"
 
+#include "engine/draw/DrawAhead.h"
 #include "engine/rig/RigData.h"
 #include "engine/rig/RigGraphic.h"
 #include "engine/scene/Fields.h"
@@ -22,6 +23,17 @@ namespace {
 
 constexpr std::string_view Placement = "新角色奖励"; // The reward for a new hero.
 
+}
+
+// The hero is shown in a copy that is never shown.
+void NewMergePanel::Foresee(int heroLevel)
+{
+    NewMergePanel& copy = ResourceLoader::LoadPanel("NewMergePanel")->Dormant().Get<NewMergePanel>();
+    copy.level = heroLevel;
+    copy.ShowHero();
+    DrawAhead::Tree(copy.GetNode());
+    if (heroLevel == GameConstant::MaxMergeLevel)
+        UIManager::ForeseePanel<MergeLimitPanel>();
 }
 
 void NewMergePanel::ReadFields(Fields& fields)
@@ -48,6 +60,7 @@ void NewMergePanel::OnShow(const PanelArgs& para)
 
     GameManager::Instance().ChangeHomePlayer();
     AnalyticsController::UploadRewardAdEvent(RewardAdEventType::展示按钮, Placement);
+    AdsController::ForeseeRewardAd();
     AnalyticsController::UploadMergeRoleEvent(level);
     AudioManager::Instance().Play(AudioName::合成新角色);
 }

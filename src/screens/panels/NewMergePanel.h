@@ -13,6 +13,9 @@ namespace screens {
 // Presents a hero who has been merged for the first time, and offers diamonds for a video. Opened with his level.
 class NewMergePanel final : public PanelBase {
 public:
+    // Names to the renderer the dialog as it presents the hero of that level, and what follows it.
+    static void Foresee(int heroLevel);
+
     void OnClickVideoButton();
 
     void ReadFields(Fields& fields) override;

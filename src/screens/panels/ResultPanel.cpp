@@ -30,6 +30,7 @@ void ResultPanel::ShowResult(float fitFactor)
     DialogMotion::Fit(GetNode(), fitFactor, -0.2f);
     levelText->SetText(LevelLabel(level));
     coinText->SetText(NumberUtils::BigIntegerToShowString(GameManager::Instance().gamingCoins));
+    AdsController::ForeseeInsertAd(); // A skip may bring one.
 }
 
 void ResultPanel::PlayInsertAdIfDue(std::string_view placement) const

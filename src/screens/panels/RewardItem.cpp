@@ -1,5 +1,6 @@
 #include "screens/panels/RewardItem.h"
 
+#include "engine/draw/DrawAhead.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -59,6 +60,24 @@ void RewardItem::Depict(const RewardData& record, Image& picture, Text& amount)
     picture.SetSprite(PictureOf(record));
     picture.SetNaturalSize();
     amount.SetText(AmountOf(record));
+}
+
+// Filled one after the other in a copy that is never shown.
+void RewardItem::Foresee(const std::vector<RewardData>& records)
+{
+    Node& cell = ResourceLoader::LoadItem("RewardItem")->Dormant();
+    for (const RewardData& record : records) {
+        cell.Get<RewardItem>().Init(record);
+        DrawAhead::Tree(cell);
+    }
+}
+
+std::vector<RewardData> RewardItem::EveryLook()
+{
+    std::vector<RewardData> looks{{RewardType::少量金币, 1}, {RewardType::大量金币, 1}, {RewardType::钻石, 1}};
+    for (const RewardType prop : {RewardType::炸弹, RewardType::医疗包, RewardType::能量电池, RewardType::击退波})
+        looks.emplace_back(prop, 1);
+    return looks;
 }
 
 void RewardItem::Init(const RewardData& record)

@@ -20,6 +20,12 @@ public:
     // How a reward looks anywhere: its picture at its natural size, and its amount.
     static void Depict(const RewardData& record, Image& picture, Text& amount);
 
+    // Names to the renderer how cells of these rewards look, so that a dialog that lays them out opens whole.
+    static void Foresee(const std::vector<RewardData>& records);
+
+    // A record of each look of a reward that is not a hero: few coins and many, diamonds, and each prop.
+    static std::vector<RewardData> EveryLook();
+
     RewardData rewardData;
 
     void Init(const RewardData& record);

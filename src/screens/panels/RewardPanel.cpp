@@ -1,11 +1,14 @@
 #include "screens/panels/RewardPanel.h"
 
+#include "engine/draw/DrawAhead.h"
 #include "engine/scene/Fields.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/audio/AudioManager.h"
+#include "framework/resources/ResourceLoader.h"
 #include "framework/ui/Toast.h"
+#include "framework/ui/UIManager.h"
 #include "game/data/Terms.h"
 #include "game/flow/GameManager.h"
 #include "game/save/LocalData.h"
@@ -20,6 +23,10 @@ namespace screens {
 namespace {
 
 constexpr Vec2 SingleFrame{993, 720};
+
+// A reward on its own is drawn larger than in a cell; a hero's portrait fills its frame, so a little less.
+constexpr float SingleScale = 1.4f;
+constexpr float SingleHeroScale = 1.3f;
 constexpr int CellsInRow = 4;
 constexpr float RowHeight = 242;
 constexpr float HeightAroundRows = 318;
@@ -60,6 +67,31 @@ void RewardPanel::ListHandlers(Handlers& handlers)
     handlers.Add("OnClickReceiveButton", &RewardPanel::OnClickReceiveButton);
     handlers.Add("OnClickVideoButton", &RewardPanel::OnClickVideoButton);
     handlers.Add("OnClickCloseButton", &RewardPanel::OnClickCloseButton);
+}
+
+// What the offers of the game hold, in cells, and alone, filled in a copy that is never shown, and the words that those
+// who open it choose. Alone come coins and diamonds, and a prop as the tutorial gives it, by the level that unlocks it.
+void RewardPanel::Foresee()
+{
+    UIManager::ForeseePanel<RewardPanel>();
+    RewardItem::Foresee(RewardItem::EveryLook());
+
+    std::vector<RewardData> alone{{RewardType::少量金币, 1}, {RewardType::大量金币, 1}, {RewardType::钻石, 1}};
+    constexpr std::array Props{RewardType::炸弹, RewardType::医疗包, RewardType::能量电池, RewardType::击退波};
+    for (auto number = static_cast<std::size_t>(std::max(LocalData::GameLevel(), 1)); number <= Props.size(); ++number)
+        alone.emplace_back(Props[number - 1], 1);
+    const RewardPanel& copy = ResourceLoader::LoadPanel("RewardPanel")->Dormant().Get<RewardPanel>();
+    for (const RewardData& record : alone) {
+        copy.DepictSingle(record);
+        DrawAhead::Tree(*copy.singleRewardRoot);
+    }
+
+    for (const Terms::Term title : Terms::OtherRewardTitles)
+        DrawAhead::Text(Localization::Translate(title));
+    for (const Terms::Term title : {Terms::StarterGift, Terms::StageGift})
+        DrawAhead::Text(Localization::Translate(title));
+    for (const Terms::Term label : VideoLabels)
+        DrawAhead::Text(Localization::Translate(label));
 }
 
 int RewardPanel::StageGiftId()
@@ -123,8 +155,10 @@ void RewardPanel::Present()
         RewardController::FormatRewardData(record);
 
     InitUI();
-    if (HaveVideoButton())
+    if (HaveVideoButton()) {
         AnalyticsController::UploadRewardAdEvent(RewardAdEventType::展示按钮, source);
+        AdsController::ForeseeRewardAd();
+    }
     AudioManager::Instance().Play(AudioName::展示奖励);
 }
 
@@ -154,10 +188,14 @@ void RewardPanel::ShowSingleReward()
     GetNode().At("Bg").SetSize(SingleFrame);
     DialogMotion::TurnLight(*singleRewardLight, Clock::Unscaled);
 
-    const RewardData& record = formatRewardDatas.front();
+    DepictSingle(formatRewardDatas.front());
+}
+
+void RewardPanel::DepictSingle(const RewardData& record) const
+{
     RewardItem::Depict(record, *singleRewardImage, *singleRewardDesc);
     singleRewardNote->SetText(NoteOn(record.type));
-    singleRewardImage->GetNode().SetScale(record.type == RewardType::角色 ? 1.3f : 1.4f);
+    singleRewardImage->GetNode().SetScale(record.type == RewardType::角色 ? SingleHeroScale : SingleScale);
 }
 
 void RewardPanel::ShowFewReward()

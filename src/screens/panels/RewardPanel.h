@@ -24,6 +24,9 @@ public:
     // The stage gift on offer at the current level, from 1 to 3.
     static int StageGiftId();
 
+    // Names to the renderer the dialog and every reward that it can show, alone or in cells.
+    static void Foresee();
+
     bool HaveReceiveButton() const;
     bool HaveVideoButton() const;
 
@@ -41,6 +44,7 @@ private:
     void Present();
     void InitUI();
     void ShowSingleReward();
+    void DepictSingle(const RewardData& record) const;
     void ShowFewReward();
 
     void OnVideoPlaySuccess();

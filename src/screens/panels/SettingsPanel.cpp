@@ -1,6 +1,7 @@
 #include "screens/panels/SettingsPanel.h"
 
 #include "engine/assets/Sprite.h"
+#include "engine/draw/DrawAhead.h"
 #include "engine/scene/Fields.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Image.h"
@@ -8,10 +9,22 @@
 #include "framework/audio/AudioManager.h"
 #include "framework/events/EventCenter.h"
 #include "framework/events/GameEvent.h"
+#include "framework/resources/ResourceLoader.h"
+#include "framework/ui/UIManager.h"
 #include "game/save/LocalData.h"
 #include "screens/panels/DialogMotion.h"
 
 namespace screens {
+
+// The template shows the switches on; off, they are shown in a copy that is never shown.
+void SettingsPanel::Foresee()
+{
+    UIManager::ForeseePanel<SettingsPanel>();
+    SettingsPanel& copy = ResourceLoader::LoadPanel("SettingsPanel")->Dormant().Get<SettingsPanel>();
+    copy.effectEnable = copy.bgmEnable = false;
+    copy.ShowSwitches();
+    DrawAhead::Tree(copy.GetNode());
+}
 
 void SettingsPanel::ReadFields(Fields& fields)
 {

@@ -13,6 +13,9 @@ namespace screens {
 // Sound, music and language. Each choice takes effect, and is saved, at once.
 class SettingsPanel final : public PanelBase {
 public:
+    // Names to the renderer the dialog with its switches either way.
+    static void Foresee();
+
     void OnClickEffectButton();
     void OnClickBgmButton();
     void OnClickLeftButton() { StepLanguage(-1); }

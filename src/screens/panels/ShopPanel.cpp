@@ -1,5 +1,6 @@
 #include "screens/panels/ShopPanel.h"
 
+#include "engine/draw/DrawAhead.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Button.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "framework/pool/PoolManager.h"
 #include "framework/resources/ResourceLoader.h"
+#include "framework/ui/UIManager.h"
 #include "game/flow/GameManager.h"
 #include "game/save/LocalData.h"
 #include "screens/panels/DialogMotion.h"
@@ -22,6 +24,32 @@ namespace {
 constexpr float RoleRowHeight = 233;
 constexpr float ListBottomWithoutTabs = 100;
 
+// One row more than there are heroes, which stays a mystery.
+int RoleRows()
+{
+    return GameConstant::MaxMergeLevel + 1;
+}
+
+constexpr std::array PropRows{PropType::炸弹, PropType::医疗包, PropType::能量电池, PropType::击退波};
+
+}
+
+// Each row is filled as it will be, in a copy that is never shown.
+void ShopPanel::Foresee(ShopPage page)
+{
+    UIManager::ForeseePanel<ShopPanel>();
+    if (page == ShopPage::角色页) {
+        Node& row = ResourceLoader::LoadItem("ShopRoleItem")->Dormant();
+        for (int level = 1; level <= RoleRows(); ++level) {
+            row.Get<ShopRoleItem>().Init(level);
+            DrawAhead::Tree(row);
+        }
+    }
+    Node& row = ResourceLoader::LoadItem("ShopPropItem")->Dormant();
+    for (const PropType type : PropRows) {
+        row.Get<ShopPropItem>().Init(type);
+        DrawAhead::Tree(row);
+    }
 }
 
 void ShopPanel::ReadFields(Fields& fields)
@@ -126,17 +154,16 @@ void ShopPanel::ShowList(const ScrollView& shown)
         list->GetNode().SetActive(list == &shown);
 }
 
-// One row more than there are heroes, which stays a mystery.
 void ShopPanel::BuildRoleRows()
 {
-    for (int level = 1; level <= GameConstant::MaxMergeLevel + 1; ++level)
+    for (int level = 1; level <= RoleRows(); ++level)
         Rows::Add<ShopRoleItem>(*roleItemPrefab, roleScrollRect->Content()).Init(level);
     ScrollToPlayersLevel();
 }
 
 void ShopPanel::BuildPropRows()
 {
-    for (const PropType type : {PropType::炸弹, PropType::医疗包, PropType::能量电池, PropType::击退波})
+    for (const PropType type : PropRows)
         Rows::Add<ShopPropItem>(*propItemPrefab, propScrollRect->Content()).Init(type);
 }
 

@@ -16,6 +16,10 @@ namespace screens {
 // stands still until the shop closes.
 class ShopPanel final : public PanelBase {
 public:
+    // Names to the renderer all that the shop shows when it is opened at the page, and what it can turn to then: the
+    // rows, with every hero's portrait and price, or the props alone, as a level opens it.
+    static void Foresee(ShopPage page);
+
     // Points at that prop's row, and at no other.
     void SetGuideProp(PropType type);
 

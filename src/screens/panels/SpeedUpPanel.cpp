@@ -10,6 +10,7 @@
 #include "game/merge/MergeManager.h"
 #include "game/save/LocalData.h"
 #include "screens/panels/DialogMotion.h"
+#include "sdk/ads/AdsController.h"
 #include "sdk/analytics/AnalyticsController.h"
 
 namespace screens {
@@ -42,6 +43,7 @@ void SpeedUpPanel::OnShow(const PanelArgs& /*para*/)
     rewardTimeText->SetText(fmt::format("+{}s", GameConstant::SpeedUpRewardTime));
 
     AnalyticsController::UploadRewardAdEvent(RewardAdEventType::展示按钮, Placement);
+    AdsController::ForeseeRewardAd();
     AudioManager::Instance().Play(AudioName::展示奖励);
 }
 

@@ -67,6 +67,7 @@ void WinPanel::OnShow(const PanelArgs& /*para*/)
     ShowResult(-0.3f);
     for (const WinRewardType type : {WinRewardType::随机道具, WinRewardType::钻石, WinRewardType::金币})
         AnalyticsController::UploadRewardAdEvent(RewardAdEventType::展示按钮, PlacementOf(type));
+    AdsController::ForeseeRewardAd();
 }
 
 void WinPanel::PlayRewardEnterAudio()

@@ -149,6 +149,18 @@ void AdsController::PlayRewardAd(Callback<> callBack, std::string_view source)
     ads.adsInstance->PlayRewardAd(OnCloseRewardAd, source);
 }
 
+void AdsController::ForeseeRewardAd()
+{
+    if (AdsAreOn())
+        AdsInstance()->ForeseeRewardAd();
+}
+
+void AdsController::ForeseeInsertAd()
+{
+    if (AdsAreOn() && Ads().insertAdSwitch)
+        AdsInstance()->ForeseeInsertAd();
+}
+
 void AdsController::OnCloseRewardAd(bool haveReward)
 {
     Post([haveReward] {

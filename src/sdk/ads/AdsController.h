@@ -33,6 +33,11 @@ public:
     static void ShowBanner();
     static void HideBanner();
 
+    // Readies what a video or an interstitial will show, so that it comes whole the moment it is asked for. Called
+    // while the screen that can ask for one is idle.
+    static void ForeseeRewardAd();
+    static void ForeseeInsertAd();
+
     static bool IsRewardAdReady();
     static bool IsInsertAdReady();
     static bool IsBannerReady();

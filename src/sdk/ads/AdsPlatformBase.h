@@ -23,6 +23,10 @@ public:
     virtual void ShowBanner() { isAutoShowBanner = true; }
     virtual void HideBanner() { isAutoShowBanner = false; }
 
+    // Readies what the ad will show, where the network draws it in the game's window.
+    virtual void ForeseeRewardAd() {}
+    virtual void ForeseeInsertAd() {}
+
     static std::string ColorLog(std::string_view str);
     static void DebugLog(std::string_view message);
 

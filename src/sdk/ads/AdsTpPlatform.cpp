@@ -169,6 +169,16 @@ void AdsTpPlatform::HideBanner()
     network.HideBanner(bannerId);
 }
 
+void AdsTpPlatform::ForeseeRewardAd()
+{
+    network.Foresee(AdKind::RewardedVideo);
+}
+
+void AdsTpPlatform::ForeseeInsertAd()
+{
+    network.Foresee(AdKind::Interstitial);
+}
+
 void AdsTpPlatform::OnBannerNotice(const AdNotice& notice)
 {
     switch (notice.type) {

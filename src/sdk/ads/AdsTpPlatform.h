@@ -27,6 +27,9 @@ public:
     void ShowBanner() override;
     void HideBanner() override;
 
+    void ForeseeRewardAd() override;
+    void ForeseeInsertAd() override;
+
     std::string_view GetAdType(std::string_view id) const;
 
     // A price as networks write it: a number, or a text that starts with one. All else is 0.
