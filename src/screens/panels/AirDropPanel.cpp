@@ -1,6 +1,7 @@
 #include "screens/panels/AirDropPanel.h"
 
 #include "engine/core/Random.h"
+#include "engine/draw/DrawAhead.h"
 #include "engine/scene/Fields.h"
 #include "engine/text/Localization.h"
 #include "framework/audio/AudioManager.h"
@@ -22,6 +23,8 @@ namespace screens {
 // The heroes are those that GetRandomRoleLevel can choose.
 void AirDropPanel::Foresee()
 {
+    if (!DrawAhead::IsListening())
+        return;
     UIManager::ForeseePanel<BigAirDropPanel>();
     UIManager::ForeseePanel<SmallAirDropPanel>();
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Screen.h"
 #include "engine/draw/DrawAhead.h"
+#include "engine/effects/FeedbackSet.h"
 #include "engine/scene/Fields.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
@@ -54,25 +55,28 @@ void GamePanel::OnShow(const PanelArgs& /*para*/)
 }
 
 // What the level can open or show later, the likeliest first, named as it begins so that each comes whole: the shoot
-// button held, the hints, the shop of an empty prop, the end of the level and what follows it.
+// button held, the hints, the flashes of a hurt, a blast and a wave, the shop of an empty prop, the end of the level
+// and what follows it.
 void GamePanel::ForeseeDialogs() const
 {
     if (!DrawAhead::IsListening())
         return;
-    const int level = GameManager::Instance().level;
+    const GameManager& game = GameManager::Instance();
 
     shootButton->Foresee();
-    if (const Hero* hero = GameManager::Instance().player.Get(); hero && hero->tipBubble)
+    if (const Hero* hero = game.player.Get(); hero && hero->tipBubble)
         hero->tipBubble->Foresee();
+    for (const Ref<FeedbackSet>& flash : {game.hurtFeedbacks, game.boomFeedbacks, game.waveFeedbacks})
+        DrawAhead::Tree(flash->GetNode());
     ShopPanel::Foresee(ShopPage::道具页);
     UIManager::ForeseePanel<WinPanel>();
     RewardPanel::Foresee();
     UIManager::ForeseePanel<FailPanel>();
     for (const Terms::Term toast : {Terms::RewardReceived, Terms::Bought})
         ToastManager::Foresee(Localization::Translate(toast));
-    if (level == GameConstant::MaxGameLevel)
+    if (game.level == GameConstant::MaxGameLevel)
         UIManager::ForeseePanel<LevelLimitPanel>();
-    HomePanel::ForeseeGreeting(level + 1);
+    HomePanel::ForeseeGreeting(game.level + 1);
 }
 
 void GamePanel::OnClose()

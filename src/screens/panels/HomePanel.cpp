@@ -21,6 +21,7 @@
 #include "game/save/LocalData.h"
 #include "screens/guide/GuideController.h"
 #include "screens/hud/LevelLabel.h"
+#include "screens/panels/AirDropPanel.h"
 #include "screens/panels/GamePanel.h"
 #include "screens/panels/PraisePanels.h"
 #include "screens/panels/RewardPanel.h"
@@ -72,6 +73,7 @@ void HomePanel::OnInit()
     PanelBase::OnInit();
     EventCenter::AddListener(GameEvent::更新新手礼包按钮, {this, &HomePanel::CheckShowGift});
     EventCenter::AddListener(GameEvent::切换语言, {this, &HomePanel::RefreshPanelText});
+    EventCenter::AddListener(GameEvent::场上合成状态变化, {this, &HomePanel::ForeseeNewHero});
 }
 
 void HomePanel::OnShow(const PanelArgs& para)
@@ -182,6 +184,7 @@ void HomePanel::CheckShowAirDrop()
     const bool isFirst = std::exchange(firstShowAirDrop, false);
     if (Random::Value() < static_cast<float>(game.airDropProbability) / GameConstant::MaxAirDropProbability) {
         EffectFactory::SpawnAirDrop(true, *airDropRoot);
+        AirDropPanel::Foresee();
         game.airDropProbability = 0;
         return;
     }
@@ -195,8 +198,10 @@ void HomePanel::CheckShowAirDrop()
 
 void HomePanel::SpawnSmallAirDrop()
 {
-    if (GameManager::Instance().state == GameState::合成)
+    if (GameManager::Instance().state == GameState::合成) {
         EffectFactory::SpawnAirDrop(false, *airDropRoot);
+        AirDropPanel::Foresee();
+    }
 }
 
 void HomePanel::RecycleAirDrop()

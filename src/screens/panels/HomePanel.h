@@ -67,7 +67,8 @@ private:
     Task<bool> CheckOffLineTime(bool isOnline);
     Task<bool> CheckShowPraise();
     void CheckShowGuider();
-    void ForeseeDialogs() const;
+    void ForeseeDialogs();
+    void ForeseeNewHero();
 
     void CheckShowAirDrop();
     void SpawnSmallAirDrop();

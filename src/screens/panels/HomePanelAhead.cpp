@@ -4,6 +4,7 @@
 #include "framework/ui/UIManager.h"
 #include "game/data/Terms.h"
 #include "game/flow/GameManager.h"
+#include "game/merge/MergeManager.h"
 #include "game/save/LocalData.h"
 #include "screens/panels/AirDropPanel.h"
 #include "screens/panels/FeedBackPanel.h"
@@ -35,27 +36,33 @@ void HomePanel::ForeseeGreeting(int level)
 
 // What the screen and its bars can open, the likeliest first, so that each of them opens whole at the tap. The
 // renderer takes it over the frames that follow, after the battle's screen. Without one, the copies that show what
-// code fills in are not worth making. The ad that a video shows is readied by whatever offers the video.
-void HomePanel::ForeseeDialogs() const
+// code fills in are not worth making. A crate's dialog is named as the crate comes, and the ad that a video shows by
+// whatever offers the video.
+void HomePanel::ForeseeDialogs()
 {
     if (!DrawAhead::IsListening())
         return;
     const int level = GameManager::Instance().level;
-    const int best = LocalData::MergeLevel();
 
     ShopPanel::Foresee(ShopPage::角色页);
     RewardPanel::Foresee();
     TaskPanel::Foresee();
     SettingsPanel::Foresee();
     UIManager::ForeseePanel<SpeedUpPanel>();
-    if (level >= FirstAirDropLevel)
-        AirDropPanel::Foresee();
-    if (best < GameConstant::MaxMergeLevel)
-        NewMergePanel::Foresee(best + 1);
+    ForeseeNewHero();
     if (IsHeroTooWeak(level))
         LowLevelPanel::Foresee(level);
     for (const Terms::Term toast : {Terms::RewardReceived, Terms::Bought, Terms::BoardFull, Terms::SpeedUpStarted})
         ToastManager::Foresee(Localization::Translate(toast));
+}
+
+// Only a merge of two of the best makes a new hero, so the dialog that presents him is named once the board holds two.
+void HomePanel::ForeseeNewHero()
+{
+    const int best = LocalData::MergeLevel();
+    const std::vector<MergeItemInfo>& tokens = MergeManager::Instance().mergeItemInfos;
+    if (best < GameConstant::MaxMergeLevel && std::ranges::count(tokens, best, &MergeItemInfo::level) >= 2)
+        NewMergePanel::Foresee(best + 1);
 }
 
 }

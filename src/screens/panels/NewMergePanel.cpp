@@ -28,6 +28,8 @@ constexpr std::string_view Placement = "新角色奖励"; // The reward for a ne
 // The hero is shown in a copy that is never shown.
 void NewMergePanel::Foresee(int heroLevel)
 {
+    if (!DrawAhead::IsListening())
+        return;
     NewMergePanel& copy = ResourceLoader::LoadPanel("NewMergePanel")->Dormant().Get<NewMergePanel>();
     copy.level = heroLevel;
     copy.ShowHero();
