@@ -123,10 +123,14 @@ bool Atlas::AreReady(std::span<const Wish> pictures, std::u32string_view letters
     for (const Wish& wish : pictures) {
         if (!wish.sprite)
             continue;
+        // The next larger size shrinks well enough for the frames until the very one comes.
         Resident& resident = ResidentOf(*wish.sprite);
-        Copy& copy = resident.copies[HalvingsFor(*wish.sprite, wish.magnification, pixelsPerUnit)];
-        if (copy.place)
-            copy.lot.lastUse = resident.lastUse = frame;
+        const int halvings = HalvingsFor(*wish.sprite, wish.magnification, pixelsPerUnit);
+        Copy* copy = &resident.copies[halvings];
+        if (!copy->place && halvings > 0)
+            copy = &resident.copies[halvings - 1];
+        if (copy->place)
+            copy->lot.lastUse = resident.lastUse = frame;
         else
             missing.push_back(wish);
     }

@@ -140,7 +140,7 @@ private:
     bool MakeRoom(int keepSince);
     void Move(const Movable& movable, const Bitmap& picture);
     std::vector<Movable> Movables();
-    Bitmap ReadBack(const Lot& lot) const;
+    std::vector<Bitmap> ReadBack(std::span<const Movable> movables) const;
 
     Sheet& SheetOf(const Ref<Texture>& texture);
     const Bitmap* Pixels(const Ref<Texture>& texture, bool mayWait);
@@ -151,6 +151,7 @@ private:
     bool HasRoomFor(const Ref<Texture>& texture) const;
     void GrantWishes(float pixelsPerUnit);
     bool Grant(const Wish& wish, float pixelsPerUnit, bool urgent);
+    bool GrantLetter(char32_t code);
 
     int width;
     int height;

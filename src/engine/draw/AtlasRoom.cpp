@@ -51,10 +51,7 @@ bool Atlas::MakeRoom(int keepSince)
         gone->place->reset();
     movables.erase(staying, movables.end());
 
-    std::vector<Bitmap> pictures;
-    pictures.reserve(movables.size());
-    for (const Movable& movable : movables)
-        pictures.push_back(ReadBack(*movable.lot));
+    const std::vector<Bitmap> pictures = ReadBack(movables);
 
     std::vector<std::size_t> order(movables.size());
     for (std::size_t index = 0; index < order.size(); ++index)
@@ -98,17 +95,23 @@ std::vector<Atlas::Movable> Atlas::Movables()
     return movables;
 }
 
-Bitmap Atlas::ReadBack(const Lot& lot) const
+// One by one: the card gives a few large readings no quicker than many small ones.
+std::vector<Bitmap> Atlas::ReadBack(std::span<const Movable> movables) const
 {
     GLint drawing = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &drawing);
     glBindFramebuffer(GL_FRAMEBUFFER, readBuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, shared.Id(), 0);
 
-    Bitmap picture(lot.width, lot.height);
-    glReadPixels(lot.left, lot.top, lot.width, lot.height, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+    std::vector<Bitmap> pictures;
+    pictures.reserve(movables.size());
+    for (const Movable& movable : movables) {
+        const Lot& lot = *movable.lot;
+        Bitmap& picture = pictures.emplace_back(lot.width, lot.height);
+        glReadPixels(lot.left, lot.top, lot.width, lot.height, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(drawing));
-    return picture;
+    return pictures;
 }
 
 // Drops the longest unused, but none of this frame's, which might be decoded over and over, and none that is still
@@ -145,13 +148,25 @@ void Atlas::GrantWishes(float pixelsPerUnit)
     const Clock::time_point end = Clock::now() + PreparingBudget;
     for (std::vector<Wish>* list : {&urgent, &wishes}) {
         const bool isUrgent = list == &urgent;
-        std::erase_if(*list, [&](const Wish& wish) {
-            return wish.letter && Clock::now() < end && FindGlyph(wish.letter, false);
-        });
+        std::erase_if(*list,
+                      [&](const Wish& wish) { return wish.letter && Clock::now() < end && GrantLetter(wish.letter); });
         std::erase_if(*list, [&](const Wish& wish) {
             return !wish.letter && (!wish.sprite || (Clock::now() < end && Grant(wish, pixelsPerUnit, isUrgent)));
         });
     }
+}
+
+// True once the letter is on the card, or when it is drawn but there is no room for it beside what the last two
+// seconds showed.
+bool Atlas::GrantLetter(char32_t code)
+{
+    if (FindGlyph(code, false))
+        return true;
+    if (!drawnLetters.contains(code))
+        return false;
+    MakeRoom(frame - RecentFrames);
+    FindGlyph(code, false);
+    return true;
 }
 
 // True when the wish needs nothing more: granted, or with no room for it but what the screen shows.
@@ -160,7 +175,7 @@ bool Atlas::Grant(const Wish& wish, float pixelsPerUnit, bool isUrgent)
     Resident& resident = ResidentOf(*wish.sprite);
     const int halvings = HalvingsFor(*wish.sprite, wish.magnification, pixelsPerUnit);
     if (Copy& copy = resident.copies[halvings]; copy.place) {
-        copy.lot.lastUse = frame;
+        copy.lot.lastUse = resident.lastUse = frame;
         return true;
     }
     if (!isUrgent && !HasRoomFor(wish.sprite->texture))

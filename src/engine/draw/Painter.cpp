@@ -138,6 +138,7 @@ void Painter::DrawSliced(const Sprite& sprite, const Pose& pose, const Rect& rec
     const std::array shares{Vec2(0), low / sprite.size, 1.0f - high / sprite.size, Vec2(1)};
     const Rect window = PartOf(rect, shown);
 
+    const std::size_t first = quads.size();
     for (std::size_t row = 0; row < 3; ++row) {
         for (std::size_t column = 0; column < 3; ++column) {
             const Rect cell{{lines[column].x, lines[row].y}, {lines[column + 1].x, lines[row + 1].y}};
@@ -145,6 +146,15 @@ void Painter::DrawSliced(const Sprite& sprite, const Pose& pose, const Rect& rec
             if (const Rect visible = Overlap(cell, window); HasArea(visible))
                 DrawStretched(sprite, pose, visible, brush, PartOf(part, SharesOf(cell, visible)));
         }
+    }
+
+    // The stretched pieces come from the same copy as the corners: what they stretch is plain, and the picture needs
+    // no larger copy for them.
+    const auto pieces = std::span(quads).subspan(first);
+    if (!pieces.empty()) {
+        const float corners = std::ranges::min(pieces, {}, &Quad::scale).scale;
+        for (Quad& piece : pieces)
+            piece.scale = corners;
     }
 }
 

@@ -31,7 +31,8 @@ void SpriteRenderer::Foresee() const
 {
     if (!sprite)
         return;
-    const Vec2 stretch = Size() * Screen::UnitsPerWorldUnit / sprite->size;
+    // A sliced one is drawn at the size of its corners, however far its middle is stretched.
+    const Vec2 stretch = mode == SpriteMode::Sliced ? Vec2(1) : Size() * Screen::UnitsPerWorldUnit / sprite->size;
     DrawAhead::Picture(*sprite,
                        DrawAhead::LargestScale(GetNode().WorldPose()) * std::max({stretch.x, stretch.y, 1.0f}));
 }

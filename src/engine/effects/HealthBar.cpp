@@ -78,10 +78,10 @@ float HealthBar::Depth() const
 
 void HealthBar::Foresee() const
 {
-    const float scale = DrawAhead::LargestScale(GetNode().WorldPose());
+    // Both are sliced, and drawn at the size of their corners.
     for (const Ref<Sprite>& sprite : {trackSprite, fillSprite})
         if (sprite)
-            DrawAhead::Picture(*sprite, scale * std::max(size.x / sprite->size.x, size.y / sprite->size.y));
+            DrawAhead::Picture(*sprite, DrawAhead::LargestScale(GetNode().WorldPose()));
 }
 
 void HealthBar::Draw(Painter& painter)

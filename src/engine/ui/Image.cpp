@@ -40,16 +40,16 @@ void Image::Draw(Painter& painter, Color tint) const
         painter.DrawSliced(*sprite, GetNode().WorldPose(), DrawnRect(), brush, ShownShare(), borderScale);
 }
 
-// A sliced picture is drawn at two sizes: its corners as they are, and its middle as far as it is stretched.
+// A sliced picture is drawn at the size of its corners, however far its middle is stretched.
 void Image::Foresee() const
 {
     if (!sprite)
         return;
     const float scale = DrawAhead::LargestScale(GetNode().WorldPose());
-    const Vec2 stretch = GetNode().LocalRect().Size() / sprite->size;
-    DrawAhead::Picture(*sprite, scale * std::max({stretch.x, stretch.y, borderScale}));
     if (sprite->slice != Sprite::Borders{})
-        DrawAhead::Picture(*sprite, scale * borderScale);
+        return DrawAhead::Picture(*sprite, scale * borderScale);
+    const Vec2 stretch = GetNode().LocalRect().Size() / sprite->size;
+    DrawAhead::Picture(*sprite, scale * std::max(stretch.x, stretch.y));
 }
 
 Rect Image::DrawnRect() const
