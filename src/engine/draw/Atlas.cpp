@@ -313,7 +313,7 @@ Atlas::Copy Atlas::Upload(const Bitmap& picture, Vec2 extent)
 // A rim of its own edge keeps the neighbours out of a filtered picture.
 std::optional<Atlas::Place> Atlas::Share(const Bitmap& picture, Vec2 extent, Lot& lot)
 {
-    const std::optional<ShelfPacker::Spot> spot = packer.Take(picture.width + 2, picture.height + 2);
+    const std::optional<SkylinePacker::Spot> spot = packer.Take(picture.width + 2, picture.height + 2);
     if (!spot)
         return std::nullopt;
     shared.Write(picture.Cropped(-1, -1, picture.width + 2, picture.height + 2), spot->left, spot->top);

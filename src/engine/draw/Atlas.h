@@ -5,7 +5,7 @@
 #include "engine/draw/Bitmap.h"
 #include "engine/draw/GlTexture.h"
 #include "engine/draw/SheetDecoder.h"
-#include "engine/draw/ShelfPacker.h"
+#include "engine/draw/SkylinePacker.h"
 
 #include <array>
 #include <memory>
@@ -157,7 +157,7 @@ private:
     int height;
     GlTexture shared;
     unsigned readBuffer = 0;
-    ShelfPacker packer;
+    SkylinePacker packer;
     Letter white;
     std::unordered_map<const Sprite*, Resident> sprites;
     std::unordered_map<char32_t, Letter> glyphs;

@@ -68,7 +68,7 @@ bool Atlas::MakeRoom(int keepSince)
 // To a new spot, or off the card when there is none.
 void Atlas::Move(const Movable& movable, const Bitmap& picture)
 {
-    const std::optional<ShelfPacker::Spot> spot = packer.Take(movable.lot->width, movable.lot->height);
+    const std::optional<SkylinePacker::Spot> spot = packer.Take(movable.lot->width, movable.lot->height);
     if (!spot) {
         movable.place->reset();
         return;
