@@ -72,7 +72,7 @@ void HomePanel::OnInit()
 {
     PanelBase::OnInit();
     EventCenter::AddListener(GameEvent::更新新手礼包按钮, {this, &HomePanel::CheckShowGift});
-    EventCenter::AddListener(GameEvent::切换语言, {this, &HomePanel::RefreshPanelText});
+    EventCenter::AddListener(GameEvent::切换语言, {this, &HomePanel::OnLanguageSwitched});
     EventCenter::AddListener(GameEvent::场上合成状态变化, {this, &HomePanel::ForeseeNewHero});
 }
 
@@ -101,6 +101,13 @@ void HomePanel::OnClose()
     PanelBase::OnClose();
     Timer::ClearTimer(*this);
     MergeManager::Instance().DetachView();
+}
+
+// The dialogs' words are readied anew, in the language that they will now show.
+void HomePanel::OnLanguageSwitched()
+{
+    RefreshPanelText();
+    ForeseeDialogs();
 }
 
 void HomePanel::RefreshPanelText()

@@ -69,6 +69,7 @@ private:
     void CheckShowGuider();
     void ForeseeDialogs();
     void ForeseeNewHero();
+    void OnLanguageSwitched();
 
     void CheckShowAirDrop();
     void SpawnSmallAirDrop();
