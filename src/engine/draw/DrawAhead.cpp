@@ -7,6 +7,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/ScrollView.h"
 
 #include <utf8.h>
 
@@ -28,9 +29,10 @@ Forecast& TheForecast()
     return Static<Forecast>();
 }
 
-enum class Parts { All, Active };
+// All that a tree can show, or what it shows now: its active parts, less the rows of a list that lie out of view.
+enum class Parts { All, Shown };
 
-void Walk(const Node& node, Parts parts = Parts::All)
+void Walk(const Node& node, Parts parts = Parts::All, const ScrollView* view = nullptr)
 {
     for (const auto& component : node.Components()) {
         if (const auto* drawable = dynamic_cast<const Drawable*>(component.get()))
@@ -38,9 +40,11 @@ void Walk(const Node& node, Parts parts = Parts::All)
         else if (const auto* graphic = dynamic_cast<const Graphic*>(component.get()))
             graphic->Foresee();
     }
+    // Only the children of a view's own children are rows.
+    const ScrollView* ownView = node.Find<ScrollView>();
     for (const Node* child : node.Children())
-        if (parts == Parts::All || child->IsActive())
-            Walk(*child, parts);
+        if (parts == Parts::All || (child->IsActive() && !(view && !view->Shows(*child))))
+            Walk(*child, parts, ownView);
 }
 
 }
@@ -85,7 +89,7 @@ bool DrawAhead::IsReady(const Node& root)
     // comes after a while, was foreseen with it.
     std::vector<Atlas::Wish> earlier = std::exchange(forecast.pictures, {});
     std::u32string earlierLetters = std::exchange(forecast.letters, {});
-    Walk(root, Parts::Active);
+    Walk(root, Parts::Shown);
     std::vector<Atlas::Wish> pictures = std::exchange(forecast.pictures, std::move(earlier));
     std::u32string letters = std::exchange(forecast.letters, std::move(earlierLetters));
     std::erase_if(letters, [](char32_t letter) { return letter <= ' '; });

@@ -40,15 +40,6 @@ float AlphaAbove(const Node& node)
     return node.Parent() ? OwnAlpha(*node.Parent()) * AlphaAbove(*node.Parent()) : 1;
 }
 
-// A row is known by its rectangle. The margin spares what hangs over its edge, such as a pointing hand.
-bool IsRowOutOfView(const Node& row, const ScrollView& view)
-{
-    constexpr float Margin = 200;
-    const Rect window = view.GetNode().WorldRect();
-    const Rect rect = row.WorldRect();
-    return rect.min.y > window.max.y + Margin || rect.max.y < window.min.y - Margin;
-}
-
 void DrawBranch(Painter& painter, const Node& node, float alpha, const ScrollView* view)
 {
     if (Entrance* entrance = node.Find<Entrance>(); entrance && entrance->IsRunning() && !entrance->Reveal())
@@ -68,7 +59,7 @@ void DrawBranch(Painter& painter, const Node& node, float alpha, const ScrollVie
 
     // Only the children of a view's own children are rows.
     for (const Node* child : node.Children())
-        if (child->IsActive() && !IsLayer(child->Find<Canvas>()) && !(view && IsRowOutOfView(*child, *view)))
+        if (child->IsActive() && !IsLayer(child->Find<Canvas>()) && !(view && !view->Shows(*child)))
             DrawBranch(painter, *child, alpha, ownView);
 
     if (ownView)

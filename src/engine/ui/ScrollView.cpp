@@ -113,4 +113,12 @@ void ScrollView::Validate() const
         throw Error("nothing takes its drags: give the node an Image, which needs no sprite");
 }
 
+bool ScrollView::Shows(const Node& row) const
+{
+    constexpr float Margin = 200;
+    const Rect window = GetNode().WorldRect();
+    const Rect rect = row.WorldRect();
+    return rect.min.y <= window.max.y + Margin && rect.max.y >= window.min.y - Margin;
+}
+
 }

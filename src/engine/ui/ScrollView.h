@@ -21,6 +21,10 @@ public:
     // Scrolls just far enough for a node of the content to be in view.
     void Reveal(const Node& node);
 
+    // Whether a row of the content is near enough to the view to be drawn. The margin spares what hangs over its edge,
+    // such as a pointing hand.
+    bool Shows(const Node& row) const;
+
     void ReadFields(Fields& fields) override;
     void Validate() const override;
 
