@@ -180,6 +180,8 @@ bool Atlas::Grant(const Wish& wish, float pixelsPerUnit, bool isUrgent)
     }
     if (!isUrgent && !HasRoomFor(wish.sprite->texture))
         return false;
+    if (const Sheet& sheet = SheetOf(wish.sprite->texture); isUrgent && !sheet.pixels && sheet.fault.empty())
+        decoder.Request({.png = sheet.png}, true);
     const Bitmap* sheet = Pixels(wish.sprite->texture, false);
     if (!sheet)
         return false;

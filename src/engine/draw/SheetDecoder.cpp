@@ -31,13 +31,21 @@ SheetDecoder::~SheetDecoder()
     workers.clear();
 }
 
-void SheetDecoder::Request(const Order& order)
+void SheetDecoder::Request(const Order& order, bool first)
 {
     {
         const std::lock_guard lock(mutex);
+        if (const auto queued = std::ranges::find(waiting, order); first && queued != waiting.end()) {
+            waiting.erase(queued);
+            waiting.push_front(order);
+            return;
+        }
         if (IsKnown(order))
             return;
-        waiting.push_back(order);
+        if (first)
+            waiting.push_front(order);
+        else
+            waiting.push_back(order);
     }
     changed.notify_one();
 }

@@ -43,8 +43,9 @@ public:
     SheetDecoder(const SheetDecoder&) = delete;
     SheetDecoder& operator=(const SheetDecoder&) = delete;
 
-    // Asked again before it is done, an order is still carried out once.
-    void Request(const Order& order);
+    // Asked again before it is done, an order is still carried out once. One that is `first` goes before all that are
+    // waiting, also when it was asked for before.
+    void Request(const Order& order, bool first = false);
 
     // What is done since the last call, in no particular order.
     std::vector<Decoded> TakeFinished();
