@@ -25,6 +25,7 @@
 #include "screens/panels/RewardPanel.h"
 #include "screens/panels/ShopPanel.h"
 #include "screens/panels/WinPanel.h"
+#include "sdk/ads/AdsController.h"
 
 namespace screens {
 
@@ -72,6 +73,9 @@ void GamePanel::ForeseeDialogs() const
     UIManager::ForeseePanel<WinPanel>();
     RewardPanel::Foresee();
     UIManager::ForeseePanel<FailPanel>();
+    // Both results offer a video, at once; a skip may bring the other card.
+    AdsController::ForeseeRewardAd();
+    AdsController::ForeseeInsertAd();
     for (const Terms::Term toast : {Terms::RewardReceived, Terms::Bought})
         ToastManager::Foresee(Localization::Translate(toast));
     if (game.level == GameConstant::MaxGameLevel)
