@@ -27,6 +27,10 @@ public:
 
     // "2:5" for 125.
     static std::string GetMinuteBySecond(int seconds);
+
+    // All that an amount, a count ("x3"), a rate ("1.2k/s") or a time is written with, for the screens that show
+    // numbers to name their letters ahead: digits, signs, and the units' letters.
+    static constexpr std::string_view Characters = "0123456789.+-:/abcdefghijklmnopqrstuvwxyz";
 };
 
 }

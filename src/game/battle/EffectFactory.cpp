@@ -97,6 +97,16 @@ void EffectFactory::ForeseeBattleItems()
             DrawAhead::Template(*prefab);
 }
 
+void EffectFactory::ForeseeHomeItems()
+{
+    for (const std::string_view item : {"BigAirDrop", "SmallAirDrop", "CoinFlyTextItem"})
+        if (const Ref<Template> prefab = ResourceLoader::LoadItem(item))
+            DrawAhead::Template(*prefab);
+    for (const std::string_view effect : {"BuyEffect", "MergeEffect", "SaleEffect"})
+        if (const Ref<Template> prefab = ResourceLoader::LoadEffect(effect))
+            DrawAhead::Template(*prefab);
+}
+
 Node* EffectFactory::SpawnShootEffect(int id, Vec2 startPos, Vec2 endPos)
 {
     const std::string& name = GlobalExcelData::GetBulletConfig(id)->ShootEffect;

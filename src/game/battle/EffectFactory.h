@@ -39,6 +39,8 @@ public:
     // Has the renderer ready the pictures of a bullet row, and of all that a battle shows whoever fights it.
     static void ForeseeBullet(int bulletId);
     static void ForeseeBattleItems();
+    // And of what home shows: the crates that fly in, and what buying, merging and selling tokens make.
+    static void ForeseeHomeItems();
 
     // Degrees from the horizontal. What flies left is drawn pointing left, so it gets the small, mirrored angle.
     static float SignedAngleBetween(Vec2 startPos, Vec2 endPos);

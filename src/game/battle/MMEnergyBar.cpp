@@ -1,5 +1,6 @@
 #include "game/battle/MMEnergyBar.h"
 
+#include "engine/draw/DrawAhead.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/effects/ProgressBar.h"
 #include "engine/scene/Fields.h"
@@ -33,6 +34,12 @@ void MMEnergyBar::InitBar()
     bar.SetScale(1);
     progressBar = &bar.Get<ProgressBar>();
     foreground = &progressBar->Foreground();
+}
+
+void MMEnergyBar::Foresee(const Template& holder)
+{
+    if (const auto* bar = holder.Dormant().FindInChildren<MMEnergyBar>(Among::All); bar && bar->EnergyBarPrefab)
+        DrawAhead::Template(*bar->EnergyBarPrefab);
 }
 
 void MMEnergyBar::ResetBar()

@@ -23,6 +23,9 @@ public:
     virtual void UpdateBar(float current, float min, float max, bool show);
     void SetBarGlowing(bool on);
 
+    // Names to the renderer the bar that a copy of the holder makes above itself, which its template does not show.
+    static void Foresee(const Template& holder);
+
     void ReadFields(Fields& fields) override;
 
 protected:

@@ -17,6 +17,7 @@
 #include "framework/resources/ResourceLoader.h"
 #include "framework/timer/Timer.h"
 #include "game/battle/Hero.h"
+#include "game/battle/MMEnergyBar.h"
 #include "game/battle/Monster.h"
 #include "game/battle/RoleFactory.h"
 #include "game/data/GlobalExcelData.h"
@@ -154,14 +155,15 @@ void GameManager::LoadLevelData()
     haveBoss = levelConfig->HaveBoss == 1;
     currentWave = 0;
     isRewardLevel = levelConfig->RewardLevel == 1;
-    ForeseeLevel();
 }
 
 // Home is named at start-up, so that it is ready when the loading screen goes.
 void GameManager::ForeseeHome()
 {
-    if (const Ref<Template> hero = ResourceLoader::LoadHero(LocalData::MergeLevel()))
+    if (const Ref<Template> hero = ResourceLoader::LoadHero(LocalData::MergeLevel())) {
         DrawAhead::Template(*hero);
+        MMEnergyBar::Foresee(*hero);
+    }
     const LevelConfigExcelItem* row = GlobalExcelData::GetLevelConfig(LocalData::GameLevel());
     if (!row)
         return;

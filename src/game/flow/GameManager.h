@@ -69,6 +69,10 @@ public:
     // Null when none is open.
     BattleHud* OpenHud() const;
 
+    // Names to the renderer all that the level at hand can show, a part a frame, as loading a hero's or a monster's
+    // template can take a few milliseconds. Home runs it as it opens.
+    Task<> ForeseeLevel() const;
+
     Monster& SpawnMonster(std::string_view name, const SpawnPoint& xyz);
     static Vec3 TempPosToLocalPos(const SpawnPoint& xyz);
 
@@ -91,7 +95,6 @@ private:
     Task<> ReturnHome();
     void EndLevelSequences();
     void LoadLevelData();
-    void ForeseeLevel() const;
     void LoadMap();
     static void ForeseeHome();
     void SetTotalWave();

@@ -90,10 +90,7 @@ void HomePanel::OnShow(const PanelArgs& para)
     CheckShowGift();
 
     Run(Greet(std::any_cast<bool>(para.at(0))));
-
-    // The battle's screen is ready before the player taps Fight, and then all that the buttons open.
-    UIManager::ForeseePanel<GamePanel>();
-    ForeseeDialogs();
+    ForeseeAhead();
 }
 
 void HomePanel::OnClose()
@@ -107,7 +104,7 @@ void HomePanel::OnClose()
 void HomePanel::OnLanguageSwitched()
 {
     RefreshPanelText();
-    ForeseeDialogs();
+    ForeseeAhead();
 }
 
 void HomePanel::RefreshPanelText()

@@ -21,7 +21,7 @@ namespace screens {
 // and how all that is readied for the renderer in HomePanelAhead.cpp.
 class HomePanel final : public PanelBase {
 public:
-    // Names to the renderer the dialogs that greet the player as the screen opens at that level.
+    // Names to the renderer what greets the player as the screen opens at that level.
     static void ForeseeGreeting(int level);
 
     Ref<Node> airDropRoot;
@@ -67,7 +67,8 @@ private:
     Task<bool> CheckOffLineTime(bool isOnline);
     Task<bool> CheckShowPraise();
     void CheckShowGuider();
-    void ForeseeDialogs();
+    void ForeseeAhead();
+    Task<> ForeseeOneByOne();
     void ForeseeNewHero();
     void OnLanguageSwitched();
 
@@ -80,6 +81,7 @@ private:
 
     bool firstShowAirDrop = true;
     bool leaving = false;
+    Scope foresight; // Ends with what is being named, when it starts anew.
 };
 
 }

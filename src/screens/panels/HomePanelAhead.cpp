@@ -1,13 +1,16 @@
 #include "engine/draw/DrawAhead.h"
+#include "engine/tasks/Waits.h"
 #include "engine/text/Localization.h"
 #include "framework/ui/Toast.h"
 #include "framework/ui/UIManager.h"
+#include "game/battle/EffectFactory.h"
 #include "game/data/Terms.h"
 #include "game/flow/GameManager.h"
 #include "game/merge/MergeManager.h"
 #include "game/save/LocalData.h"
 #include "screens/panels/AirDropPanel.h"
 #include "screens/panels/FeedBackPanel.h"
+#include "screens/panels/GamePanel.h"
 #include "screens/panels/HomePanel.h"
 #include "screens/panels/LowLevelPanel.h"
 #include "screens/panels/NewMergePanel.h"
@@ -21,12 +24,13 @@
 
 namespace screens {
 
-// The offline earnings and the rating prompt open with the screen, so they are named before it, while it is still to
-// come: by the loading screen, or by the level that comes home.
+// The offline earnings, the rating prompt and a crate come with the screen, so they are named before it, while it is
+// still to come: by the loading screen, or by the level that comes home.
 void HomePanel::ForeseeGreeting(int level)
 {
     if (!DrawAhead::IsListening())
         return;
+    EffectFactory::ForeseeHomeItems();
     RewardPanel::Foresee();
     if (level >= FirstRatingLevel && !SDKLocalData::IsPraised() && !SDKLocalData::IsNatureUser()) {
         UIManager::ForeseePanel<AndroidPraisePanel>();
@@ -34,23 +38,37 @@ void HomePanel::ForeseeGreeting(int level)
     }
 }
 
-// What the screen and its bars can open, the likeliest first, so that each of them opens whole at the tap. The
-// renderer takes it over the frames that follow, after the battle's screen. Without one, the copies that show what
-// code fills in are not worth making. A crate's dialog is named as the crate comes, and the ad that a video shows by
-// whatever offers the video.
-void HomePanel::ForeseeDialogs()
+// What the screen leads to is named from the frame after it opens, anew when the language changes.
+void HomePanel::ForeseeAhead()
+{
+    foresight.Renew();
+    engine::Run(foresight.Life(), ForeseeOneByOne());
+}
+
+// The level first, then the battle's screen, then what the screen and its bars can open, the likeliest first, so that
+// each of them opens whole at the tap. A part a frame: loading the parts of the shop alone takes most of a frame's
+// spare time. The renderer takes them over the frames that follow, in that order. Without one, the copies that show
+// what code fills in are not worth making. A crate's dialog is named as the crate comes, and the ad that a video shows
+// by whatever offers the video.
+Task<> HomePanel::ForeseeOneByOne()
 {
     if (!DrawAhead::IsListening())
-        return;
-    const int level = GameManager::Instance().level;
+        co_return;
+    co_await NextFrame();
+    co_await GameManager::Instance().ForeseeLevel();
+    UIManager::ForeseePanel<GamePanel>();
+    co_await NextFrame();
 
     ShopPanel::Foresee(ShopPage::角色页);
+    co_await NextFrame();
     RewardPanel::Foresee();
     TaskPanel::Foresee();
+    co_await NextFrame();
     SettingsPanel::Foresee();
     UIManager::ForeseePanel<SpeedUpPanel>();
+    co_await NextFrame();
     ForeseeNewHero();
-    if (IsHeroTooWeak(level))
+    if (const int level = GameManager::Instance().level; IsHeroTooWeak(level))
         LowLevelPanel::Foresee(level);
     for (const Terms::Term toast : {Terms::RewardReceived, Terms::Bought, Terms::BoardFull, Terms::SpeedUpStarted})
         ToastManager::Foresee(Localization::Translate(toast));

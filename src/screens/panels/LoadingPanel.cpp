@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/resources/ResourceLoader.h"
+#include "framework/util/NumberUtils.h"
 #include "game/flow/GameManager.h"
 #include "game/save/LocalData.h"
 #include "screens/guide/GuideController.h"
@@ -55,6 +56,7 @@ void LoadingPanel::ForeseeHome()
         if (const Ref<Sprite> token = ResourceLoader::LoadHeroHeaderByLevel(level))
             DrawAhead::Picture(*token);
     HomePanel::ForeseeGreeting(LocalData::GameLevel());
+    DrawAhead::Text(NumberUtils::Characters);
 }
 
 // The logo and the bar draw together on a short screen, and apart on a tall one.
