@@ -83,9 +83,12 @@ TEST(WholeFrames, AnOpeningWaitsWholeAndItsMotionStartsWhenItIsShown)
 }
 
 // Letters foreseen in another language are on the card when the language changes, so that frame waits for none.
+// One label takes its words from its template, the other from code that makes them of a term and a number.
 TEST(WholeFrames, AChangeOfLanguageThatWasForeseenShowsAtOnce)
 {
-    WholeFrames ui(R"(Label: {size: [600, 120], Text: {term: 201}})");
+    WholeFrames ui(R"(Label: {size: [600, 120], Text: {term: 201}},
+                      Made: {size: [600, 120], at: [0, 200], Text: {}})");
+    ui.Get<Text>("Made").SetTranslated([] { return fmt::format("{} 19", Localization::Translate("1")); });
     Localization::SetCurrentLanguage(Localization::English);
     DrawOffscreen();
 
@@ -93,6 +96,7 @@ TEST(WholeFrames, AChangeOfLanguageThatWasForeseenShowsAtOnce)
     for (int frame = 0; frame < 100; ++frame)
         DrawOffscreen();
     Localization::SetCurrentLanguage(Localization::Chinese);
+    EXPECT_EQ(ui.Get<Text>("Made").GetText(), "关卡 19");
     EXPECT_EQ(DrawOffscreen().awaited, 0);
     Localization::SetCurrentLanguage(Localization::English);
 }

@@ -29,6 +29,9 @@ public:
             return Localization::Translate(key, arguments...);
         });
     }
+    // The same for a text that code makes of terms: `make` is asked anew at every change of language, and by
+    // ForeseeIn.
+    void SetTranslated(std::function<std::string()> make) { Follow(std::move(make)); }
 
     bool IsPlain() const { return !style.rich; }
     const TextStyle& Style() const { return style; }

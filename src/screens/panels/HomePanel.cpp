@@ -109,7 +109,7 @@ void HomePanel::OnLanguageSwitched()
 
 void HomePanel::RefreshPanelText()
 {
-    levelText->SetText(LevelLabel(GameManager::Instance().level));
+    ShowLevelLabel(*levelText, GameManager::Instance().level);
 }
 
 // One thing after the other, so that no dialog or pointing hand stands over another.
