@@ -96,6 +96,7 @@ void HomePanel::OnShow(const PanelArgs& para)
 void HomePanel::OnClose()
 {
     PanelBase::OnClose();
+    foresight.Renew(); // The battle names what it shows itself.
     Timer::ClearTimer(*this);
     MergeManager::Instance().DetachView();
 }
